@@ -1,0 +1,60 @@
+# One target a layer. A layer links only those below it, so an include that points the wrong way fails the link.
+
+add_library(gearbout_common INTERFACE)
+target_include_directories(gearbout_common INTERFACE ${CMAKE_SOURCE_DIR}/src)
+target_link_libraries(gearbout_common INTERFACE fmt::fmt nlohmann_json::nlohmann_json Threads::Threads)
+
+# gearbout_layer(<name> FOLDERS <folder>... [EXCLUDE <regex>] [USES <layer or library>...] [PRIVATE <library>...])
+# Defines gearbout::<name>, linked whole: components register themselves, so nothing names their object files.
+function(gearbout_layer name)
+    cmake_parse_arguments(ARG "" "EXCLUDE" "FOLDERS;USES;PRIVATE" ${ARGN})
+    gearbout_sources(sources ${ARG_FOLDERS})
+    if(ARG_EXCLUDE)
+        list(FILTER sources EXCLUDE REGEX ${ARG_EXCLUDE})
+    endif()
+    add_library(gearbout_${name} STATIC ${sources})
+    target_link_libraries(gearbout_${name} PUBLIC gearbout_common ${ARG_USES} PRIVATE ${ARG_PRIVATE})
+    gearbout_precompile(gearbout_${name})
+
+    add_library(gearbout_${name}_whole INTERFACE)
+    target_link_libraries(gearbout_${name}_whole INTERFACE "$<LINK_LIBRARY:WHOLE_ARCHIVE,gearbout_${name}>")
+    add_library(gearbout::${name} ALIAS gearbout_${name}_whole)
+endfunction()
+
+# gearbout_program(<name> SOURCES <file>... | FOLDERS <folder>... USES <layer or library>...)
+function(gearbout_program name)
+    cmake_parse_arguments(ARG "" "" "SOURCES;FOLDERS;USES" ${ARGN})
+    gearbout_sources(sources ${ARG_FOLDERS})
+    add_executable(${name} ${ARG_SOURCES} ${sources})
+    target_link_libraries(${name} PRIVATE gearbout_common ${ARG_USES})
+    gearbout_precompile(${name})
+endfunction()
+
+# gearbout_tests(<name> FOLDERS <folder>... USES <layer or library>...)
+function(gearbout_tests name)
+    gearbout_program(${name}-tests ${ARGN} GTest::gmock_main)
+    target_include_directories(${name}-tests PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+    gtest_discover_tests(${name}-tests TEST_PREFIX ${name}. DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+                         PROPERTIES TIMEOUT 600)
+endfunction()
+
+function(gearbout_sources result)
+    set(found)
+    foreach(folder ${ARGN})
+        file(GLOB_RECURSE files CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp)
+        list(APPEND found ${files})
+    endforeach()
+    set(${result} ${found} PARENT_SCOPE)
+endfunction()
+
+# Precompiles the standard and header-only libraries; none of our own headers, which change.
+function(gearbout_precompile target)
+    set(headers
+        <algorithm> <any> <array> <chrono> <cmath> <coroutine> <cstdint> <deque> <filesystem> <functional> <map>
+        <memory> <mutex> <optional> <set> <span> <stdexcept> <string> <string_view> <unordered_map> <variant>
+        <vector> <fmt/format.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp> <nlohmann/json.hpp>)
+    target_precompile_headers(${target} PRIVATE ${headers})
+    # ccache reads this in place of the compiled header, whose bytes hold the checkout's path.
+    string(SHA256 checksum "${headers}")
+    file(CONFIGURE OUTPUT CMakeFiles/${target}.dir/cmake_pch.hxx.pch.sum CONTENT ${checksum})
+endfunction()
