@@ -108,7 +108,8 @@ VideoFrame VideoDecoder::ToPicture(const AVFrame& frame) {
     converted->width = frame.width;
     converted->height = frame.height;
     Check(av.av_frame_get_buffer(converted.get(), 0));
-    Check(av.sws_scale(scaler.get(), frame.data, frame.linesize, 0, frame.height, converted->data, converted->linesize));
+    Check(
+        av.sws_scale(scaler.get(), frame.data, frame.linesize, 0, frame.height, converted->data, converted->linesize));
 
     const AVRational rate = picture.stream->avg_frame_rate;
     VideoFrame result{.start = StartOf(picture, frame), .width = frame.width, .height = frame.height};
