@@ -2,6 +2,7 @@
 
 add_library(gearbout_common INTERFACE)
 target_include_directories(gearbout_common INTERFACE ${CMAKE_SOURCE_DIR}/src)
+target_compile_definitions(gearbout_common INTERFACE GLM_FORCE_CTOR_INIT GEARBOUT_VERSION="${PROJECT_VERSION}")
 target_link_libraries(gearbout_common INTERFACE fmt::fmt nlohmann_json::nlohmann_json Threads::Threads)
 
 # gearbout_layer(<name> FOLDERS <folder>... [EXCLUDE <regex>] [USES <layer or library>...] [PRIVATE <library>...])

@@ -1,0 +1,71 @@
+#include "engine/Engine.h"
+
+#include <utility>
+
+#include "engine/assets/Resources.h"
+#include "engine/core/Files.h"
+#include "engine/core/Random.h"
+#include "engine/core/Screen.h"
+#include "engine/core/Time.h"
+#include "engine/flow/MainThread.h"
+#include "engine/flow/Scheduler.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Scene.h"
+
+namespace gb {
+
+// Each may use those before it, so the scene comes last and goes first.
+struct Engine::Systems {
+    explicit Systems(const EngineSetup& setup)
+        : time(setup.clock),
+          random(setup.seed),
+          screen(setup.windowSize),
+          resources(setup.content ? setup.content : std::make_shared<FolderSource>(ContentFolder())) {}
+
+    Time time;
+    Random random;
+    Screen screen;
+    Resources resources;
+    Input input;
+    MainThread mainThread;
+    Scheduler scheduler;
+    Scene scene;
+};
+
+Engine::Engine(const EngineSetup& setup) : systems(std::make_unique<Systems>(setup)) {}
+
+Engine::~Engine() {
+    systems->scheduler.StopAll();
+    systems->scene.Clear();
+}
+
+void Engine::Step(const std::function<void()>& draw) {
+    Systems& s = *systems;
+    s.time.BeginFrame();
+    s.input.BeginFrame();
+    s.mainThread.Drain();
+
+    while (s.time.NextPhysicsStep()) {
+        s.scene.Run(FramePhase::PhysicsStep);
+    }
+
+    s.scene.Run(FramePhase::Update);
+    s.scheduler.Run(Fiber::Phase::Update);
+    s.scene.Run(FramePhase::Animate);
+    s.scene.Run(FramePhase::LateUpdate);
+
+    if (draw) draw();
+
+    s.scheduler.Run(Fiber::Phase::EndOfFrame);
+    s.scene.FreeDestroyed();
+}
+
+void Engine::SetPaused(bool pause) {
+    if (!hasQuit && std::exchange(paused, pause) != pause) onPause.Emit(pause);
+}
+
+void Engine::Quit() {
+    if (!std::exchange(hasQuit, true)) onQuit.Emit();
+}
+
+}  // namespace gb

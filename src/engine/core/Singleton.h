@@ -1,0 +1,33 @@
+#pragma once
+
+#include <stdexcept>
+
+#include "engine/core/Strings.h"
+
+namespace gb {
+
+/// Base of a system of which one exists at a time. Its owner makes and ends it; others reach it through Instance().
+template <class T>
+class Singleton {
+public:
+    Singleton(const Singleton&) = delete;
+    Singleton& operator=(const Singleton&) = delete;
+
+    static bool Exists() { return instance != nullptr; }
+    static T& Instance() {
+        if (!instance) throw std::logic_error("there is no " + TypeName(typeid(T)));
+        return *static_cast<T*>(instance);
+    }
+
+protected:
+    Singleton() {
+        if (instance) throw std::logic_error("there is a " + TypeName(typeid(T)) + " already");
+        instance = this;
+    }
+    ~Singleton() { instance = nullptr; }
+
+private:
+    static inline Singleton* instance = nullptr;
+};
+
+}  // namespace gb
