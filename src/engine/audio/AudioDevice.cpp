@@ -74,7 +74,9 @@ std::unique_ptr<AudioDevice> AudioDevice::Adopt(const Handles& opened) {
     return nullptr;
 }
 
-AudioDevice::AudioDevice(const Handles& opened) : al(std::make_unique<Handles>(opened)) {}
+AudioDevice::AudioDevice(const Handles& opened) : al(std::make_unique<Handles>(opened)) {
+    alcMakeContextCurrent(al->context);
+}
 
 AudioDevice::~AudioDevice() {
     alcMakeContextCurrent(nullptr);
@@ -88,8 +90,8 @@ std::vector<float> AudioDevice::Render(double seconds) {
     return samples;
 }
 
-void AudioDevice::MakeCurrent() {
-    if (alcGetCurrentContext() != al->context) alcMakeContextCurrent(al->context);
+void AudioDevice::SetPaused(bool pause) {
+    pause ? alcDevicePauseSOFT(al->device) : alcDeviceResumeSOFT(al->device);
 }
 
 }  // namespace gb

@@ -3,10 +3,13 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/Handle.h"
+#include "engine/core/Singleton.h"
+
 namespace gb {
 
-/// Where sound goes. It is write-only: nothing in the game may depend on it. It must outlive its voices.
-class AudioDevice {
+/// Where sound goes. The host owns it; sounds started while there is none are silent and behave the same.
+class AudioDevice : public Singleton<AudioDevice>, public Tracked {
 public:
     static constexpr int LOOPBACK_SAMPLE_RATE = 48000;
 
@@ -15,14 +18,12 @@ public:
     /// An output that sounds nowhere and advances only through Render, for tests. Null when unavailable.
     static std::unique_ptr<AudioDevice> OpenLoopback();
 
-    AudioDevice(const AudioDevice&) = delete;
-    AudioDevice& operator=(const AudioDevice&) = delete;
-    ~AudioDevice();
+    ~AudioDevice() override;
 
     /// Mixes the next stretch of a loopback device's sound, in mono.
     std::vector<float> Render(double seconds);
-    /// Directs the OpenAL calls that follow to this device.
-    void MakeCurrent();
+    /// Holds all sound where it is, for as long as the game is in the background.
+    void SetPaused(bool pause);
 
 private:
     struct Handles;

@@ -8,26 +8,27 @@
 namespace gb {
 
 // A device that has run out of sources leaves `source` at 0, and OpenAL ignores the calls that name it.
-Voice::Voice(AudioDevice& device) : device(device) {
-    device.MakeCurrent();
+Voice::Voice() {
+    if (!AudioDevice::Exists()) return;
+    device = &AudioDevice::Instance();
     alGenSources(1, &source);
 }
 
 Voice::~Voice() {
-    device.MakeCurrent();
+    if (!device) return;
     alDeleteSources(1, &source);
     for (const ALuint buffer : buffers) alDeleteBuffers(1, &buffer);
 }
 
 void Voice::Configure(float gain, float pitch, bool loop) {
-    device.MakeCurrent();
+    if (!device) return;
     alSourcef(source, AL_GAIN, gain);
     alSourcef(source, AL_PITCH, pitch);
     alSourcei(source, AL_LOOPING, loop);
 }
 
 void Voice::Queue(const Pcm& pcm) {
-    device.MakeCurrent();
+    if (!device) return;
     DropPlayedBuffers();
     ALuint buffer = 0;
     alGenBuffers(1, &buffer);
@@ -39,7 +40,7 @@ void Voice::Queue(const Pcm& pcm) {
 }
 
 void Voice::SetPaused(bool value) {
-    device.MakeCurrent();
+    if (!device) return;
     paused = value;
     if (paused) {
         alSourcePause(source);

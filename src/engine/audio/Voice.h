@@ -2,15 +2,18 @@
 
 #include <deque>
 
+#include "engine/core/Handle.h"
+
 namespace gb {
 
 class AudioDevice;
 struct Pcm;
 
-/// One line of sound on a device: it plays what is queued, in order, and falls silent when destroyed.
+/// One line of sound on the device: it plays what is queued, in order, and falls silent when destroyed.
 class Voice {
 public:
-    explicit Voice(AudioDevice& device);
+    /// On the device of the moment. Without one, or once it is gone, the voice does nothing.
+    Voice();
     Voice(const Voice&) = delete;
     Voice& operator=(const Voice&) = delete;
     ~Voice();
@@ -24,7 +27,7 @@ private:
     void DropPlayedBuffers();
     void KeepPlaying();
 
-    AudioDevice& device;
+    Handle<AudioDevice> device;
     unsigned source = 0;
     std::deque<unsigned> buffers;
     bool paused = false;

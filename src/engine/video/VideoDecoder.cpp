@@ -112,13 +112,11 @@ VideoFrame VideoDecoder::ToPicture(const AVFrame& frame) {
         av.sws_scale(scaler.get(), frame.data, frame.linesize, 0, frame.height, converted->data, converted->linesize));
 
     const AVRational rate = picture.stream->avg_frame_rate;
-    VideoFrame result{.start = StartOf(picture, frame), .width = frame.width, .height = frame.height};
+    VideoFrame result{.start = StartOf(picture, frame), .bitmap = Bitmap(frame.width, frame.height)};
     result.end = result.start + 1 / (rate.num > 0 && rate.den > 0 ? av_q2d(rate) : FALLBACK_FRAMES_PER_SECOND);
     picture.nextStart = result.end;
-    const std::size_t rowBytes = 4 * frame.width;
-    result.rgba.resize(rowBytes * frame.height);
-    for (std::size_t y = 0; y < static_cast<std::size_t>(frame.height); ++y) {
-        std::memcpy(&result.rgba[y * rowBytes], converted->data[0] + y * converted->linesize[0], rowBytes);
+    for (int y = 0; y < frame.height; ++y) {
+        std::memcpy(result.bitmap.At(0, y), converted->data[0] + y * converted->linesize[0], 4 * frame.width);
     }
     return result;
 }

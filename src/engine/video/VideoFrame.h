@@ -1,9 +1,7 @@
 #pragma once
 
-#include <cstdint>
-#include <vector>
-
 #include "engine/audio/Pcm.h"
+#include "engine/render/Bitmap.h"
 
 namespace gb {
 
@@ -11,9 +9,7 @@ namespace gb {
 struct VideoFrame {
     double start = 0;
     double end = 0;
-    int width = 0;
-    int height = 0;
-    std::vector<std::uint8_t> rgba;  ///< top row first
+    Bitmap bitmap;
 };
 
 /// One decoded stretch of a video's sound.

@@ -54,6 +54,11 @@ void VideoStream::Decode(const std::string& address) {
     }
 }
 
+std::optional<double> VideoStream::FirstFrameStart() const {
+    const std::scoped_lock lock(mutex);
+    return frames.empty() ? std::nullopt : std::optional(frames.front().start);
+}
+
 double VideoStream::DecodedUntil() const {
     const std::scoped_lock lock(mutex);
     return decodedUntil;

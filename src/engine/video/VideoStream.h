@@ -20,6 +20,8 @@ public:
     /// Breaks off any wait for the network.
     ~VideoStream();
 
+    /// When the earliest picture not yet taken is due, if one is decoded.
+    std::optional<double> FirstFrameStart() const;
     /// How far the playhead can go with what is decoded so far.
     double DecodedUntil() const;
     /// True once there is nothing more to decode; DecodedUntil is then the video's length.
