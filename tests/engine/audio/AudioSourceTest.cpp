@@ -69,7 +69,8 @@ TEST_F(AudioSourceTest, MissingClipIsSilentAndBrokenClipIsNamed) {
     source->SetClip(Resources::Find<AudioClip>("missing"));
     source->Play();
     EXPECT_FALSE(source->IsPlaying());
-    EXPECT_THAT([] { Resources::Find<AudioClip>("broken"); }, ThrowsMessage<std::runtime_error>(HasSubstr("broken.wav")));
+    EXPECT_THAT([] { Resources::Find<AudioClip>("broken"); },
+                ThrowsMessage<std::runtime_error>(HasSubstr("broken.wav")));
 }
 
 TEST_F(AudioSourceTest, DeviceFollowsVolumePitchAndMute) {

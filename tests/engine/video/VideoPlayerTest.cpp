@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <span>
 #include <thread>
 
 #include <gmock/gmock.h>

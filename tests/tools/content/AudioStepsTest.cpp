@@ -1,5 +1,7 @@
 #include <unistd.h>
 
+#include <span>
+
 #include <gmock/gmock.h>
 
 #include "content/Process.h"
@@ -66,7 +68,7 @@ TEST_F(AudioSteps, FaultsNameTheFileAndLine) {
         {"a.sfx", "sine", "a.sfx:1: a layer needs a pitch"},
         {"a.sfx", "room 0.2", "a.sfx: the recipe makes no sound"},
         {"a.abc", TUNE_HEADER + "C4 |\nC3 | C4 |\n", "a.abc:8: "},
-        {"a.abc", TUNE_HEADER + "V:1\nC4 | C4 |\nV:2\nE4 |\n", "a.abc: the voices differ in length (4, 8 beats)"},
+        {"a.abc", TUNE_HEADER + "V:1\nC4 | C4 |\nV:2\nE4 |\n", "a.abc:11: "},
         {"a.abc", TUNE_HEADER + "C4 |\nQ:1/4=90\nC4 |\n", "a.abc: a loop must keep one tempo"},
         {"a.abc", "no tune", "a.abc"},
     };

@@ -68,7 +68,7 @@ Samples FoldIntoLoop(const fs::path& raw, std::size_t length) {
     Samples loop(length);
     std::ifstream stream(raw, std::ios::binary);
     float frame[2];
-    for (std::size_t i = 0; length > 0 && stream.read(reinterpret_cast<char*>(frame), sizeof frame); ++i) {
+    for (std::size_t i = 0; stream.read(reinterpret_cast<char*>(frame), sizeof frame); ++i) {
         loop[i % length] += frame[0] + frame[1];
     }
     return loop;

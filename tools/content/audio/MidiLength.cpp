@@ -1,10 +1,9 @@
 #include "MidiLength.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <set>
 #include <stdexcept>
-
-#include <fmt/format.h>
 
 namespace gb {
 namespace {
@@ -74,18 +73,15 @@ double MidiLength(std::string_view bytes) {
     const std::uint32_t ticksPerBeat = header.Number(2);
 
     std::set<std::uint32_t> tempos;
-    std::set<std::uint32_t> beats;
+    std::uint32_t beats = 0;
     while (!file.rest.empty()) {
         Track track = ReadTrack(file.Chunk());
         tempos.merge(track.microsecondsPerBeat);
-        if (track.hasNotes) beats.insert((track.ticks + ticksPerBeat / 2) / ticksPerBeat);
+        if (track.hasNotes) beats = std::max(beats, (track.ticks + ticksPerBeat / 2) / ticksPerBeat);
     }
-    if (beats.empty()) throw std::runtime_error("the tune has no notes");
+    if (beats == 0) throw std::runtime_error("the tune has no notes");
     if (tempos.size() != 1) throw std::runtime_error("a loop must keep one tempo");
-    if (beats.size() != 1) {
-        throw std::runtime_error(fmt::format("the voices differ in length ({} beats)", fmt::join(beats, ", ")));
-    }
-    return 1e-6 * *tempos.begin() * *beats.begin();
+    return 1e-6 * *tempos.begin() * beats;
 }
 
 }  // namespace gb

@@ -5,7 +5,7 @@
 namespace gb {
 
 /// The seconds that a standard MIDI file lasts, to the nearest beat.
-/// Throws when it is malformed, changes tempo, or has voices of different lengths: none of these would loop.
+/// Throws when it is malformed, has no notes or changes tempo.
 double MidiLength(std::string_view bytes);
 
 }  // namespace gb
