@@ -1,0 +1,30 @@
+#include <cstdio>
+#include <thread>
+
+#include "content/Checks.h"
+#include "content/RuleRunner.h"
+#include "content/SourceRules.h"
+#include "engine/core/Program.h"
+
+namespace gb {
+namespace {
+
+void BuildContent(const BuildFolders& folders) {
+    RuleRunner runner(folders.output);
+    runner.Run(SourceRules(folders), std::thread::hardware_concurrency());
+    runner.RemoveStrays();
+    CheckTemplates(folders.output);
+    std::printf("Content: %d steps run, every template checked\n", runner.BuiltCount());
+}
+
+}  // namespace
+}  // namespace gb
+
+int main(int argc, char** argv) {
+    return gb::RunProgram("gearbout-content", [&] {
+        if (argc != 3) throw std::runtime_error("give the project's folder and the folder to build the content into");
+        const std::filesystem::path project = std::filesystem::absolute(argv[1]);
+        gb::BuildContent({project / "content", project / "tools" / "content", std::filesystem::absolute(argv[2])});
+        return 0;
+    });
+}
