@@ -35,6 +35,7 @@ endfunction()
 function(gearbout_tests name)
     gearbout_program(${name}-tests ${ARGN} GTest::gmock_main)
     target_include_directories(${name}-tests PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+    add_dependencies(${name}-tests content)
     gtest_discover_tests(${name}-tests TEST_PREFIX ${name}. DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
                          PROPERTIES TIMEOUT 600)
 endfunction()
