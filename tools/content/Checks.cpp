@@ -54,7 +54,8 @@ void CheckTemplates(const fs::path& builtContent) {
         }
         engine.Step();
     }
-    if (!mistakes.empty()) throw std::runtime_error(fmt::format("the content has mistakes:\n{}", fmt::join(mistakes, "\n")));
+    if (!mistakes.empty())
+        throw std::runtime_error(fmt::format("the content has mistakes:\n{}", fmt::join(mistakes, "\n")));
 }
 
 }  // namespace gb

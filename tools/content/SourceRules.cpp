@@ -26,7 +26,8 @@ Rule SoundRule(const BuildFolders& folders, const fs::path& source, fs::path out
 
 void AddFonts(const BuildFolders& folders, std::vector<Rule>& rules) {
     const fs::path installed = "/usr/share/fonts/opentype";
-    rules.push_back(CopyRule(installed / "league-spartan/LeagueSpartan-Black.otf", folders.output / "Fonts/Display.otf"));
+    rules.push_back(
+        CopyRule(installed / "league-spartan/LeagueSpartan-Black.otf", folders.output / "Fonts/Display.otf"));
     rules.push_back(CopyRule(installed / "dosis/Dosis-ExtraBold.otf", folders.output / "Fonts/Body.otf"));
 }
 

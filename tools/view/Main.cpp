@@ -19,7 +19,8 @@ struct Options {
 };
 
 void View(const Options& options) {
-    Window window({.title = options.stage.path, .size = ParseWindowSize(options.size), .offscreen = !options.shot.empty()});
+    Window window(
+        {.title = options.stage.path, .size = ParseWindowSize(options.size), .offscreen = !options.shot.empty()});
     Renderer renderer;
     ManualClock clock;
     Engine engine({.clock = clock, .windowSize = window.PixelSize(), .content = StageContent(options.stage)});
@@ -47,7 +48,8 @@ int main(int argc, char** argv) {
     gb::Options options;
     CLI::App app("Shows a template without the game. A model needs a camera beside it.");
     app.add_option("template", options.stage.path, "A resource path, or an .xml file anywhere")->required();
-    app.add_option("--sources", options.stage.sources, "Read XML from this folder (content/) ahead of the built content");
+    app.add_option("--sources", options.stage.sources,
+                   "Read XML from this folder (content/) ahead of the built content");
     app.add_option("--trigger", options.stage.triggers, "Set on every animator that knows it");
     app.add_option("--size", options.size, "The window, as WxH");
     app.add_option("--shot", options.shot, "Save a PNG instead of opening a window");

@@ -110,8 +110,8 @@ Window::Window(const WindowSetup& setup) : context(std::make_unique<Context>()) 
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
 
     const glm::ivec2 size(setup.size ? *setup.size : SizeThatFits());
-    context->window = SDL_CreateWindow(setup.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
-                                       SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    context->window = SDL_CreateWindow(setup.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
+                                       size.y, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (context->window) context->gl = SDL_GL_CreateContext(context->window);
     if (!context->gl) Fail("the graphics driver offers no OpenGL ES 3.0");
     SDL_SetWindowMinimumSize(context->window, SMALLEST_SIDE, SMALLEST_SIDE);
@@ -151,8 +151,8 @@ void Window::Handle(const SDL_Event& event) {
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP:
-            return Input::Send({Touch::MOUSE + 1 + static_cast<int>(event.tfinger.fingerId & 0xFFFF), PhaseOf(event.type),
-                                ToScreen({event.tfinger.x, event.tfinger.y})});
+            return Input::Send({Touch::MOUSE + 1 + static_cast<int>(event.tfinger.fingerId & 0xFFFF),
+                                PhaseOf(event.type), ToScreen({event.tfinger.x, event.tfinger.y})});
         case SDL_KEYDOWN:
         case SDL_KEYUP:
             if (const std::optional<Key> key = KeyAt(event.key.keysym.scancode)) {

@@ -42,9 +42,9 @@ TEST(RecordJson, KeepsDefaultsAndIgnoresUnknownKeys) {
 }
 
 TEST(RecordJson, RefusesWhatItCannotHold) {
-    for (const std::string& text :
-         std::vector<std::string>{"", "[]", "{", R"({"count":"3"})", R"({"count":3000000000})", R"({"hash":-1})",
-                                  R"({"count":1e300})", R"({"pieces":[{"place":{"x":1e39}}]})", std::string(100'000, '[')}) {
+    for (const std::string& text : std::vector<std::string>{
+             "", "[]", "{", R"({"count":"3"})", R"({"count":3000000000})", R"({"hash":-1})", R"({"count":1e300})",
+             R"({"pieces":[{"place":{"x":1e39}}]})", std::string(100'000, '[')}) {
         EXPECT_THROW(FromJson<Save>(text), std::runtime_error) << text.substr(0, 40);
     }
 }

@@ -53,7 +53,8 @@ TEST_F(Templates, FieldsIdsIncludesAndLoopsComeTogether) {
         <Each side="-1 1"><Repeat count="2">
             <Include src="Wheel" id="wheels" position="$side 0 $(i - 2 * cos(180))" if="$((side > 0) + i)"/>
         </Repeat></Each>
-    </Rig>)xml")->Get<Rig>();
+    </Rig>)xml")
+                         ->Get<Rig>();
 
     EXPECT_TRUE(rig->wasBoundAtCreation);
     EXPECT_EQ(rig->mood, Mood::Fierce);
@@ -71,7 +72,7 @@ TEST_F(Templates, FieldsIdsIncludesAndLoopsComeTogether) {
 TEST_F(Templates, MistakesNameFileAndLineAndLeaveNothingBehind) {
     const std::pair<const char*, const char*> cases[] = {
         {"<Rig/>", "needs an element with the id lamp"},
-        {R"(<Rig><Object id="lamp"/></Rig>)", "has no Lamp"},
+        {R"(<Rig><Object id="lamp"/></Rig>)", "lamp: lamp has no"},
         {R"(<Rig><Lamp id="lamp"/><Lamp id="lamp"/></Rig>)", "several"},
         {R"(<Rig lamp="lump"/>)", "nothing has the id lump"},
         {R"(<Rig mood="Angry"/>)", "one of Calm Fierce"},
