@@ -18,7 +18,7 @@ public:
     virtual void Paint(CanvasPainter& painter) = 0;
 
     Color color;
-    /// Whether a pointer stops here, hiding what lies under. A graphic on an object with a PointerHandler always
+    /// Whether a pointer stops here, hiding what lies under. An object with a PointerHandler always
     /// catches; so a dim layer or a panel sets this, and decoration never gets in the way.
     bool catchesPointer = false;
 };

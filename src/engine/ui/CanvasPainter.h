@@ -1,0 +1,87 @@
+#pragma once
+
+#include <memory>
+#include <span>
+
+#include "engine/core/Color.h"
+#include "engine/core/Math.h"
+#include "engine/ui/Font.h"
+
+namespace gb {
+
+class GlyphSheet;
+class QuadBatcher;
+class SceneObject;
+class Texture;
+struct PaintVertex;
+struct PaintState;
+
+enum class Blend { Normal, Additive, Opaque };
+
+/// Draws the canvases. It needs a current GL context for as long as it lives. What a graphic paints is placed by its
+/// object, faded by the groups above it and clipped by the masks above it.
+class CanvasPainter {
+public:
+    /// All of a texture. Texture coordinates count from its top left.
+    static constexpr Area WHOLE_TEXTURE{{0, 0}, {1, 1}};
+
+    struct Corner {
+        Vec2 position;
+        Vec2 uv;
+    };
+
+    /// Where a graphic that draws by itself belongs, in the framebuffer's pixels from the bottom left.
+    struct Surface {
+        Area pixels;
+        /// What the masks and the screen's edge leave of `pixels`; nothing shows when its size is zero.
+        Area clip;
+        /// Of the groups above it.
+        float alpha = 1;
+    };
+
+    CanvasPainter();
+    ~CanvasPainter();
+
+    /// Paints every live canvas into the bound framebuffer, where the screen takes up `screenPixels`. Returns the
+    /// number of draw calls that the painter itself made.
+    int Draw(const Area& screenPixels);
+
+    // For Graphic::Paint. Positions are in the graphic's own space; a null texture is plain colour.
+
+    void Quad(const Area& area, Color color, Texture* texture = nullptr, const Area& uv = WHOLE_TEXTURE,
+              Blend blend = Blend::Normal);
+    /// Convex, with at most eight corners.
+    void Polygon(std::span<const Corner> corners, Color color, Texture* texture, Blend blend = Blend::Normal);
+    /// A character whose baseline starts at `origin`, fattened on every side by `swell` ems.
+    void Glyph(Typeface typeface, char32_t character, Vec2 origin, float fontSize, Color color, float swell = 0);
+    /// Replaces the graphic's own space for the rest of its Paint: the identity makes positions screen pixels.
+    void SetTransform(const Mat4& toScreen);
+
+    /// Where `area` would be drawn. It draws nothing, so a graphic can ask before it decides to.
+    Surface SurfaceOf(const Area& area) const;
+    /// Draws all that was painted so far, after which the graphic may use GL itself. It must leave the same
+    /// framebuffer bound; the painter sets all other state again.
+    void Flush();
+
+private:
+    /// What an object inherits from those above it.
+    struct Inherited {
+        /// In screen pixels.
+        Area clip;
+        float alpha = 1;
+    };
+
+    void PaintTree(const SceneObject& object, Inherited above);
+    Vec2 ToScreen(Vec2 point) const { return placement * Vec3(point, 1); }
+    void Submit(std::span<const Corner> corners, Color color, const PaintState& state, Vec2 edge = {});
+
+    std::unique_ptr<QuadBatcher> batcher;
+    std::unique_ptr<GlyphSheet> glyphs;
+    Area viewport;
+    /// Framebuffer pixels to a screen pixel.
+    float pixelScale = 1;
+    glm::mat3x2 placement;
+    Inherited inherited;
+};
+
+}  // namespace gb

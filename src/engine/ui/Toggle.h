@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/core/Signal.h"
+#include "engine/scene/Component.h"
+#include "engine/ui/PointerHandler.h"
+
+namespace gb {
+
+/// A switch that a click turns over.
+class Toggle : public Component, public PointerHandler {
+public:
+    static constexpr bool IS_RECTANGULAR = true;
+    GB_FIELDS(isOn, interactable, whenOn, whenOff);
+
+    /// Tells the listeners when it changes, which writing to `isOn` does not.
+    void SetOn(bool on);
+
+    void OnPointerClick(const PointerEvent&) override;
+
+    bool isOn = false;
+    bool interactable = true;
+    Signal<bool> onValueChanged;
+
+    /// Each is active in that state only.
+    OptionalHandle<SceneObject> whenOn;
+    OptionalHandle<SceneObject> whenOff;
+
+private:
+    void OnLateUpdate() override;
+};
+
+}  // namespace gb
