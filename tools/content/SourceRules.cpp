@@ -4,6 +4,7 @@
 
 #include "content/BundleRules.h"
 #include "content/Checks.h"
+#include "content/atlas/BuildAtlas.h"
 #include "content/audio/BuildEffect.h"
 #include "content/audio/BuildMusic.h"
 
@@ -31,11 +32,24 @@ void AddFonts(const BuildFolders& folders, std::vector<Rule>& rules) {
     rules.push_back(CopyRule(installed / "dosis/Dosis-ExtraBold.otf", folders.output / "Fonts/Body.otf"));
 }
 
+void AddAtlases(const BuildFolders& folders, std::vector<Rule>& rules) {
+    const fs::path sources = folders.content / "Atlas";
+    for (const fs::directory_entry& entry : fs::directory_iterator(sources)) {
+        const fs::path folder = entry.path();
+        if (!entry.is_directory() || folder.filename() == "Shared") continue;
+        const std::string stem = folders.output / "Atlas" / folder.filename();
+        // A sprite may use a drawing of any folder.
+        rules.push_back(
+            {{sources, folders.builder / "atlas"}, {stem + ".png", stem + ".json"}, [=] { BuildAtlas(folder, stem); }});
+    }
+}
+
 }  // namespace
 
 std::vector<Rule> SourceRules(const BuildFolders& folders) {
     std::vector<Rule> rules = BundleRules(folders);
     AddFonts(folders, rules);
+    AddAtlases(folders, rules);
     for (const fs::path& source : FilesIn(folders.content)) {
         const fs::path relative = source.lexically_relative(folders.content);
         const fs::path kind = source.extension();

@@ -2,15 +2,16 @@
 
 #include <fstream>
 #include <regex>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 
 #include <fmt/core.h>
 
 #include "../Process.h"
+#include "../ScratchFile.h"
 #include "MidiLength.h"
 #include "Samples.h"
+#include "engine/core/Files.h"
 
 namespace gb {
 namespace {
@@ -20,22 +21,6 @@ namespace fs = std::filesystem;
 /// Where the package musescore-general-soundfont-small puts its instruments.
 constexpr const char* SOUND_FONT = "/usr/share/sounds/sf3/MuseScore_General_Lite.sf3";
 constexpr double MUSIC_DECIBELS = -24;
-
-/// A file between two steps, removed however they end.
-struct ScratchFile {
-    fs::path path;
-
-    ~ScratchFile() {
-        std::error_code ignored;
-        fs::remove(path, ignored);
-    }
-
-    std::string Read() const {
-        std::ostringstream bytes;
-        bytes << std::ifstream(path, std::ios::binary).rdbuf();
-        return bytes.str();
-    }
-};
 
 /// abc2midi carries on after a fault, such as a bar of the wrong length, so its complaints are the test.
 void WriteMidi(const fs::path& source, const fs::path& midi) {
@@ -48,7 +33,7 @@ void WriteMidi(const fs::path& source, const fs::path& midi) {
 
 double LoopSeconds(const fs::path& source, const ScratchFile& midi) {
     try {
-        return MidiLength(midi.Read());
+        return MidiLength(ReadFile(midi.path));
     } catch (const std::runtime_error& error) {
         throw std::runtime_error(fmt::format("{}: {}.", source.string(), error.what()));
     }
