@@ -28,6 +28,8 @@ public:
     int Height() const { return height; }
     /// For a picture that changes: a video, a glyph cache.
     void SetPixels(Bitmap pixels);
+    /// A copy of what it was given or loaded from; not what the renderer drew into it.
+    Bitmap Pixels() const { return readPixels ? readPixels() : Bitmap(width, height); }
 
     /// For the renderer: binds it, with premultiplied alpha, to the active texture unit. Its top row is at v = 0.
     /// Returns its GL name.

@@ -4,6 +4,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Time.h"
+#include "engine/render/Texture.h"
 #include "engine/video/VideoStream.h"
 
 namespace gb {
@@ -14,7 +15,7 @@ constexpr double SOUND_LEAD_SECONDS = 0.25;
 
 }  // namespace
 
-VideoPlayer::VideoPlayer() = default;
+VideoPlayer::VideoPlayer() : picture(std::make_shared<Texture>(Bitmap(1, 1))) {}
 VideoPlayer::~VideoPlayer() = default;
 
 void VideoPlayer::Prepare() {
@@ -69,7 +70,7 @@ void VideoPlayer::Advance() {
 }
 
 void VideoPlayer::ShowFrame(double time) {
-    if (auto frame = stream->TakeFrame(time)) picture = std::move(frame->bitmap);
+    if (auto frame = stream->TakeFrame(time)) picture->SetPixels(std::move(frame->bitmap));
 }
 
 }  // namespace gb

@@ -4,12 +4,12 @@
 #include <string>
 
 #include "engine/core/Signal.h"
-#include "engine/render/Bitmap.h"
 #include "engine/scene/Component.h"
 
 namespace gb {
 
 class AudioSource;
+class Texture;
 class VideoStream;
 
 /// Plays a video in unscaled time, never by itself, and stops when it is disabled. A video that cannot be read logs
@@ -37,7 +37,8 @@ public:
     void Stop();
     bool IsPlaying() const { return prepared && running; }
 
-    const Bitmap& Picture() const { return picture; }
+    /// For a RawImage. Always the same texture; it keeps the last picture after the player stops.
+    const std::shared_ptr<Texture>& Picture() const { return picture; }
 
 protected:
     void OnDisable() override { Stop(); }
@@ -48,7 +49,7 @@ private:
     void ShowFrame(double time);
 
     std::unique_ptr<VideoStream> stream;
-    Bitmap picture;
+    std::shared_ptr<Texture> picture;
     double position = 0;
     bool prepared = false;
     bool running = false;

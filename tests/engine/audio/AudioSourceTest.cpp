@@ -2,38 +2,31 @@
 
 #include <gmock/gmock.h>
 
-#include "engine/Engine.h"
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/Listen.h"
 #include "engine/audio/Riff.h"
 #include "engine/core/Time.h"
 #include "engine/scene/SceneObject.h"
+#include "support/EngineTest.h"
 
 namespace gb {
 namespace {
 
 using namespace testing;
 
-struct Clips : AssetSource {
-    bool Contains(std::string_view file) const override { return file == "tone.wav" || file == "broken.wav"; }
-    std::string Read(std::string_view file) const override {
-        return file == "tone.wav" ? riff::Wav(riff::Tone(1)) : "no sound";
-    }
-};
-
-class AudioSourceTest : public Test {
+class AudioSourceTest : public EngineTest {
 protected:
-    AudioSourceTest() { source->SetClip(Resources::Load<AudioClip>("tone")); }
+    AudioSourceTest() {
+        content->files = {{"tone.wav", riff::Wav(riff::Tone(1))}, {"broken.wav", "no sound"}};
+        source->SetClip(Resources::Load<AudioClip>("tone"));
+    }
 
     bool IsPlayingAfter(double seconds) {
-        clock.Advance(seconds);
-        engine.Step();
+        Frames(1, seconds);
         return source->IsPlaying();
     }
 
-    ManualClock clock;
-    Engine engine{{.clock = clock, .content = std::make_shared<Clips>()}};
     Handle<AudioSource> source = SceneObject::Create("speaker")->Add<AudioSource>();
 };
 

@@ -1,18 +1,18 @@
 #include "engine/video/VideoPlayer.h"
 
-#include <unistd.h>
-
 #include <span>
 #include <thread>
 
 #include <gmock/gmock.h>
 
-#include "engine/Engine.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/Listen.h"
 #include "engine/audio/Riff.h"
 #include "engine/core/Files.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/SceneObject.h"
+#include "support/EngineTest.h"
+#include "support/TemporaryFolder.h"
 
 namespace gb {
 namespace {
@@ -45,35 +45,28 @@ std::string TinyVideo() {
     return Chunk("RIFF", "AVI " + Chunk("LIST", "hdrl" + headers) + Chunk("LIST", "movi" + packets));
 }
 
-class VideoPlayerTest : public Test {
+class VideoPlayerTest : public EngineTest {
 protected:
     VideoPlayerTest() {
         player->address = file;
         player->audioSource = player->Object()->Add<AudioSource>();
         player->onEnd.Listen(player, [this] { ++ends; });
     }
-    ~VideoPlayerTest() override { std::filesystem::remove(file); }
-
-    void Step(double seconds) {
-        clock.Advance(seconds);
-        engine.Step();
-    }
 
     /// The decoder works in real time, on its own thread.
     bool StepUntil(const std::function<bool()>& condition) {
         for (int step = 0; step < 60'000 && !condition(); ++step) {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            Step(0.02);
+            Frames(1, 0.02);
         }
         return condition();
     }
 
-    int ShownFrame() const { return player->Picture().At(0, 0)[0]; }
+    int ShownFrame() const { return player->Picture()->Pixels().At(0, 0)[0]; }
 
-    const std::filesystem::path file = TempDir() + fmt::format("gearbout-video-{}.avi", getpid());
+    TemporaryFolder folder;
+    const std::filesystem::path file = folder.Path() / "tiny.avi";
     int ends = 0;
-    ManualClock clock;
-    Engine engine{{.clock = clock}};
     Handle<VideoPlayer> player = SceneObject::Create("screen")->Add<VideoPlayer>();
 };
 
@@ -82,9 +75,9 @@ TEST_F(VideoPlayerTest, PreparesPlaysPausesEndsAndPlaysAgain) {
     WriteFile(file, TinyVideo());
     player->Prepare();
     ASSERT_TRUE(StepUntil([&] { return player->IsPrepared(); }));
-    Step(0.3);
+    Frames(1, 0.3);
     EXPECT_EQ(ShownFrame(), 0);
-    EXPECT_THAT(std::span(player->Picture().At(WIDTH - 1, 1), 4), ElementsAre(0, 0, 255, 255));
+    EXPECT_THAT(std::span(player->Picture()->Pixels().At(WIDTH - 1, 1), 4), ElementsAre(0, 0, 255, 255));
     EXPECT_TRUE(Listen(*device, 0.2).IsSilent());
 
     player->Play();
@@ -92,7 +85,7 @@ TEST_F(VideoPlayerTest, PreparesPlaysPausesEndsAndPlaysAgain) {
     EXPECT_NEAR(Listen(*device, 0.2).hertz, riff::TONE_HERTZ, 20);
 
     player->Pause();
-    Step(0.3);
+    Frames(1, 0.3);
     EXPECT_EQ(ShownFrame(), 7);
     EXPECT_TRUE(Listen(*device, 0.2).IsSilent());
 
@@ -105,20 +98,18 @@ TEST_F(VideoPlayerTest, PreparesPlaysPausesEndsAndPlaysAgain) {
     player->Play();
     ASSERT_TRUE(StepUntil([&] { return ShownFrame() == 2; }));
     player->Stop();
-    Step(0.3);
+    Frames(1, 0.3);
     EXPECT_TRUE(Listen(*device, 0.2).IsSilent());
     EXPECT_EQ(ends, 1);
 }
 
 TEST_F(VideoPlayerTest, UnreadableVideoIsNamedAndNeverPrepared) {
-    std::string logged;
-    const Log::Subscription log([&](LogLevel, const std::string& message) { logged = message; });
     for (const std::string& bytes : {std::string("no video"), riff::Wav(riff::Tone(0.1)), TinyVideo().substr(0, 200)}) {
         WriteFile(file, bytes);
-        logged.clear();
+        std::vector<std::string> logged;
         player->Play();
-        ASSERT_TRUE(StepUntil([&] { return !logged.empty(); }));
-        EXPECT_THAT(logged, HasSubstr(file.string()));
+        ASSERT_TRUE(StepUntil([&] { return !logged.empty() || !(logged = errors.Take()).empty(); }));
+        EXPECT_THAT(logged, ElementsAre(HasSubstr(file.string())));
         EXPECT_FALSE(player->IsPrepared());
     }
     EXPECT_EQ(ends, 0);

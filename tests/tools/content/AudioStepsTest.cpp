@@ -1,5 +1,3 @@
-#include <unistd.h>
-
 #include <span>
 
 #include <gmock/gmock.h>
@@ -9,6 +7,7 @@
 #include "content/audio/BuildMusic.h"
 #include "engine/audio/Pcm.h"
 #include "engine/core/Files.h"
+#include "support/TemporaryFolder.h"
 
 namespace gb {
 namespace {
@@ -26,15 +25,14 @@ int Peak(std::span<const std::int16_t> samples) {
 
 class AudioSteps : public Test {
 protected:
-    ~AudioSteps() override { fs::remove_all(folder); }
-
     Pcm Build(const std::string& name, const std::string& source) {
         WriteFile(folder / name, source);
         (name.ends_with(".abc") ? BuildMusic : BuildEffect)(folder / name, folder / "out.wav");
         return Pcm::FromWav(ReadFile(folder / "out.wav"), name);
     }
 
-    const fs::path folder = TempDir() + "gearbout audio $teps " + std::to_string(getpid());
+    TemporaryFolder temporary;
+    const fs::path folder = temporary.Path() / "odd $name";
 };
 
 TEST_F(AudioSteps, EffectIsLevelledRepeatableAndFreeOfClicks) {
