@@ -20,7 +20,7 @@ class TweenTrack;
 
 /// A value that changes over seconds. A tween plays from the moment it is made, reads its starting value when it
 /// first moves (after any delay), and ends silently with its target. This class only names it; letting go of it
-/// leaves it playing. The ease is OutQuad unless set.
+/// leaves it playing. The ease is OutQuad unless set. A null target is an error; an inactive one is not.
 ///
 ///     Tween::Scale(icon, Vec3(1.2f), 0.3f).SetEase(Ease::OutBack).OnComplete(this, [this] { Hide(); });
 class Tween {
@@ -79,6 +79,13 @@ public:
     static void KillAll(const Tracked* target);
 
 private:
+    /// Reads the starting value, and returns what shows each eased progress from then on.
+    using Begin = std::function<std::function<void(float)>()>;
+
+    static Tween Start(const Tracked* target, float seconds, Begin begin);
+    template <class Target, class T, class Get, class Set>
+    static Tween Towards(Target* target, T to, float seconds, Get get, Set set);
+
     std::weak_ptr<TweenTrack> track;
 };
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 
@@ -10,12 +12,52 @@ namespace gb {
 /// A kinematic body goes only where its object is put, and exists to set off contacts.
 class Rigidbody : public Component {
 public:
-    Vec3 Velocity() const;
-    void SetVelocity(Vec3 velocity);
-    /// Gets there during the next step, unless something solid is in the way.
-    void MoveTo(Vec3 position);
+    GB_FIELDS(kinematic, mass, drag);
+
+    Vec3 Velocity() const { return velocity; }
+    /// Its y is dropped. What runs into something solid is lost, not handed on.
+    void SetVelocity(Vec3 value) { velocity = {value.x, 0, value.z}; }
+    /// Gets there during the next step, on its own height, unless something solid is in the way.
+    void MoveTo(Vec3 position) { destination = position; }
     /// As of the last step.
     Vec3 Position() const;
+
+    void ReadTemplate(const Element& element) override;
+
+private:
+    friend class BodyMover;
+    friend class Physics;
+
+    struct Pose {
+        Vec3 position;
+        Quat rotation;
+    };
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+    Pose ObjectPose() const;
+    /// Takes on, without interpolation, what the game has done to the object.
+    void AdoptChanges();
+    /// Puts the object between its last two steps; 1 is the last.
+    void Show(float blend);
+    void BeginMove();
+    void EndMove();
+
+    bool kinematic = false;
+    /// Decides who gives way to whom.
+    float mass = 1;
+    float drag = 0;
+
+    Vec3 velocity;
+    std::optional<Vec3> destination;
+    /// During a step: the way that it would go in all of it, and the way that it has gone so far.
+    Vec3 travel;
+    Vec3 moved;
+    /// In the parent's space.
+    Pose previous;
+    Pose current;
+    Pose shown;
 };
 
 }  // namespace gb
