@@ -9,7 +9,9 @@
 #include "engine/core/Time.h"
 #include "engine/flow/MainThread.h"
 #include "engine/flow/Scheduler.h"
+#include "engine/flow/TweenPlayer.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/Scene.h"
 
 namespace gb {
@@ -29,6 +31,8 @@ struct Engine::Systems {
     Input input;
     MainThread mainThread;
     Scheduler scheduler;
+    TweenPlayer tweens;
+    Physics physics;
     Scene scene;
 };
 
@@ -46,11 +50,16 @@ void Engine::Step(const std::function<void()>& draw) {
     s.mainThread.Drain();
 
     while (s.time.NextPhysicsStep()) {
+        s.physics.BeginStep();
         s.scene.Run(FramePhase::PhysicsStep);
+        s.tweens.RunPhysicsStep();
+        s.physics.Simulate();
     }
+    s.physics.Interpolate();
 
     s.scene.Run(FramePhase::Update);
     s.scheduler.Run(Fiber::Phase::Update);
+    s.tweens.RunFrame();
     s.scene.Run(FramePhase::Animate);
     s.scene.Run(FramePhase::LateUpdate);
 

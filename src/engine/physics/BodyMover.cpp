@@ -38,7 +38,8 @@ void BodyMover::Run() {
     const int strides = CountStrides();
     for (int stride = 0; stride < strides; ++stride) {
         for (Rigidbody* body : bodies) Shift(*body, body->travel / static_cast<float>(strides));
-        for (int push = 0; push < MOST_PUSHES && PushSolidsApart(); ++push) {}
+        for (int push = 0; push < MOST_PUSHES && PushSolidsApart(); ++push) {
+        }
         NoteTriggers();
     }
 }
