@@ -8,7 +8,7 @@
 
 /// Gives a record its JSON form, keyed by field name. A missing key keeps the default; a wrong type throws.
 #define GB_API_JSON(Type, ...)                                                     \
-    inline void to_json(Json& json, const Type& record) {                          \
+    [[maybe_unused]] inline void to_json(Json& json, const Type& record) {         \
         NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(GB_API_WRITE_FIELD, __VA_ARGS__)) \
     }                                                                              \
     inline void from_json(const Json& json, Type& record) {                        \

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Json.h"
 #include "engine/flow/Task.h"
 #include "protocol/ApiRecords.h"
 #include "transport/NetworkError.h"
@@ -13,6 +14,8 @@
 #include "transport/Session.h"
 
 namespace gb {
+
+class SocketLine;
 
 /// All of these run on the socket thread, in the order of arrival. Any may be left empty.
 struct SocketHandlers {
@@ -77,12 +80,13 @@ public:
 
     /// A presence event that lists every player, the newcomer included, follows.
     Task<api::Match> JoinMatch(const std::string& matchId);
-    /// Completes when the server has taken the packet.
+    /// Completes when the server has taken the packet. Refused once the match is over.
     Task<void> SendMatchState(const std::string& matchId, int opCode, const std::string& bytes);
 
 private:
-    class Core;
-    std::shared_ptr<Core> core;
+    Task<std::string> Call(const char* type, Json arguments);
+
+    std::unique_ptr<SocketLine> line;
 };
 
 }  // namespace gb

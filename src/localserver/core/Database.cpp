@@ -82,7 +82,8 @@ int Database::ChangedRows() const {
 }
 
 void Database::Check(int result) const {
-    if (result != SQLITE_OK) throw std::runtime_error(fmt::format("{}: {}", fileName, sqlite3_errmsg(connection.get())));
+    if (result != SQLITE_OK)
+        throw std::runtime_error(fmt::format("{}: {}", fileName, sqlite3_errmsg(connection.get())));
 }
 
 }  // namespace gb::server

@@ -52,7 +52,8 @@ ServerSettings LoadSettings(const ServerOptions& options) {
     }
     settings.sessionSeconds = seconds;
 
-    if (values != stored) WriteSettingsFile(file, "The secrets of this Gearbout server. Keep them to yourself.", values);
+    if (values != stored)
+        WriteSettingsFile(file, "The secrets of this Gearbout server. Keep them to yourself.", values);
     return settings;
 }
 

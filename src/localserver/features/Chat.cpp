@@ -62,8 +62,9 @@ api::ChannelMessage StoreMessage(World& world, const std::string& channelId, con
                                       .content = content,
                                       .createTime = TimeText(world.Seconds()),
                                       .clubId = ClubOf(channelId)};
-    world.db.Run("INSERT INTO messages (id, channel, sender, username, code, content, created) VALUES (?, ?, ?, ?, ?, ?, ?)",
-                 message.messageId, channelId, senderId, message.username, code, content, world.Seconds());
+    world.db.Run(
+        "INSERT INTO messages (id, channel, sender, username, code, content, created) VALUES (?, ?, ?, ?, ?, ?, ?)",
+        message.messageId, channelId, senderId, message.username, code, content, world.Seconds());
     return message;
 }
 
@@ -115,7 +116,8 @@ int CheckedCode(const Call& call, const std::string& content) {
         throw Refusal(BAD_REQUEST, error.what());
     }
     Require(fields.arguments.is_object(), BAD_REQUEST, "the content is not a JSON object");
-    for (const char* text : {"message", "username", "dateTime", "messageId", "senderId"}) fields.Text(text, CONTENT_BYTES);
+    for (const char* text : {"message", "username", "dateTime", "messageId", "senderId"})
+        fields.Text(text, CONTENT_BYTES);
     const int code = fields.Number("code", 0);
     Require(code <= LAST_PLAYER_CODE, FORBIDDEN, "only the server posts club events");
     return code;
@@ -160,8 +162,11 @@ Json History(Call& call) {
 void PostClubEvent(World& world, const std::string& clubId, const std::string& userId, ClubEvent event) {
     const std::string id = CLUB + clubId;
     const int code = static_cast<int>(event);
-    const auto hears = [&](const Connection& other) { return other.channels.contains(id) || other.session.userId == userId; };
-    world.hub.Push(hears, "channelMessage", StoreMessage(world, id, userId, code, DumpJson({{"message", ""}, {"code", code}})));
+    const auto hears = [&](const Connection& other) {
+        return other.channels.contains(id) || other.session.userId == userId;
+    };
+    world.hub.Push(hears, "channelMessage",
+                   StoreMessage(world, id, userId, code, DumpJson({{"message", ""}, {"code", code}})));
     if (event != ClubEvent::Left && event != ClubEvent::Kicked) return;
     for (Connection* connection : world.hub.connections) {
         if (connection->session.userId == userId) LeaveChannel(world, *connection, id);

@@ -21,7 +21,8 @@ void Remove(World& world, const std::string& clubId, const std::string& userId) 
 }
 
 bool IsLastOwner(World& world, const std::string& clubId, const std::string& userId) {
-    return !world.db.First("SELECT 1 FROM club_users WHERE club = ? AND role = ? AND user != ?", clubId, ClubRole::Owner, userId);
+    return !world.db.First("SELECT 1 FROM club_users WHERE club = ? AND role = ? AND user != ?", clubId,
+                           ClubRole::Owner, userId);
 }
 
 void RequireRoom(const api::Club& club, int newcomers) {
@@ -55,7 +56,8 @@ Json Join(Call& call) {
         return {};
     }
     Enrol(world, club.id, call.userId, ClubRole::Applicant);
-    for (const Row& officer : world.db.All("SELECT user FROM club_users WHERE club = ? AND role <= ?", club.id, ClubRole::Admin)) {
+    for (const Row& officer :
+         world.db.All("SELECT user FROM club_users WHERE club = ? AND role <= ?", club.id, ClubRole::Admin)) {
         NotifyFrom(world, officer.Text(0), Notice::ClubRequest, call.userId);
     }
     return {};

@@ -79,8 +79,9 @@ Json List(Call& call) {
 
 Json ListOfUser(Call& call) {
     Json clubs = Json::array();
-    for (const Row& row : call.world.db.All("SELECT club, role FROM club_users WHERE user = ? ORDER BY role = ?, sequence DESC LIMIT ?",
-                                            call.Text("userId"), ClubRole::Applicant, call.Limit())) {
+    for (const Row& row :
+         call.world.db.All("SELECT club, role FROM club_users WHERE user = ? ORDER BY role = ?, sequence DESC LIMIT ?",
+                           call.Text("userId"), ClubRole::Applicant, call.Limit())) {
         clubs.push_back(api::UserClub{LoadClub(call.world, row.Text(0)), row.Number<ClubRole>(1)});
     }
     return {{"clubs", clubs}};
@@ -120,7 +121,8 @@ api::Club LoadClub(World& world, const std::string& clubId) {
 }
 
 void DisbandClub(World& world, const std::string& clubId) {
-    for (const Row& row : world.db.All("SELECT user FROM club_users WHERE club = ? AND role != ?", clubId, ClubRole::Applicant)) {
+    for (const Row& row :
+         world.db.All("SELECT user FROM club_users WHERE club = ? AND role != ?", clubId, ClubRole::Applicant)) {
         PostClubEvent(world, clubId, row.Text(0), ClubEvent::Left);
     }
     DeleteClubChannel(world, clubId);

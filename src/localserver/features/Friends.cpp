@@ -27,8 +27,9 @@ void Befriend(World& world, const std::string& userId, const std::string& otherI
 
 /// Ends the relation on both sides, but for a block by the other: only they can lift that.
 void Unrelate(World& world, const std::string& userId, const std::string& otherId) {
-    world.db.Run("DELETE FROM friends WHERE (user = ?1 AND other = ?2) OR (user = ?2 AND other = ?1 AND relation != ?3)",
-                 userId, otherId, Relation::Blocked);
+    world.db.Run(
+        "DELETE FROM friends WHERE (user = ?1 AND other = ?2) OR (user = ?2 AND other = ?1 AND relation != ?3)", userId,
+        otherId, Relation::Blocked);
 }
 
 std::vector<std::string> OtherUsers(const Call& call) {
@@ -40,8 +41,9 @@ std::vector<std::string> OtherUsers(const Call& call) {
 
 Json List(Call& call) {
     Json friends = Json::array();
-    for (const Row& row : call.world.db.All("SELECT other, relation FROM friends WHERE user = ? ORDER BY relation, rowid LIMIT ?",
-                                            call.userId, call.Limit())) {
+    for (const Row& row :
+         call.world.db.All("SELECT other, relation FROM friends WHERE user = ? ORDER BY relation, rowid LIMIT ?",
+                           call.userId, call.Limit())) {
         friends.push_back(api::Friend{LoadUser(call.world, row.Text(0), call.userId), row.Number<Relation>(1)});
     }
     return {{"friends", friends}};

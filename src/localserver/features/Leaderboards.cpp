@@ -13,17 +13,17 @@ api::LeaderboardRecord RecordFrom(const Row& row) {
 
 std::string RequireBoard(const Call& call) {
     const std::string id = call.Text("leaderboardId");
-    Require(call.world.db.First("SELECT 1 FROM boards WHERE id = ?", id).has_value(), NOT_FOUND, "there is no such leaderboard");
+    Require(call.world.db.First("SELECT 1 FROM boards WHERE id = ?", id).has_value(), NOT_FOUND,
+            "there is no such leaderboard");
     return id;
 }
 
 std::vector<api::LeaderboardRecord> RecordsOf(World& world, const std::string& boardId,
                                               const std::vector<std::string>& ownerIds) {
     std::vector<api::LeaderboardRecord> records;
-    for (const Row& row : world.db.All(
-             "SELECT user, username, rank, score, subscore, metadata FROM ranked_records "
-             "WHERE board = ? AND user IN (SELECT value FROM json_each(?)) ORDER BY rank",
-             boardId, DumpJson(ownerIds))) {
+    for (const Row& row : world.db.All("SELECT user, username, rank, score, subscore, metadata FROM ranked_records "
+                                       "WHERE board = ? AND user IN (SELECT value FROM json_each(?)) ORDER BY rank",
+                                       boardId, DumpJson(ownerIds))) {
         records.push_back(RecordFrom(row));
     }
     return records;
@@ -78,17 +78,17 @@ void CreateBoard(World& world, const std::string& boardId) {
 
 void SubmitRecord(World& world, const std::string& boardId, const api::LeaderboardRecord& record) {
     world.db.Run(
-        "INSERT OR REPLACE INTO records (board, user, username, score, subscore, metadata) SELECT ?1, ?2, ?3, ?4, ?5, ?6 "
+        "INSERT OR REPLACE INTO records (board, user, username, score, subscore, metadata) SELECT ?1, ?2, ?3, ?4, ?5, "
+        "?6 "
         "WHERE NOT EXISTS (SELECT 1 FROM records WHERE board = ?1 AND user = ?2 AND (score, subscore) >= (?4, ?5))",
         boardId, record.ownerId, record.username, record.score, record.subscore, record.metadata);
 }
 
 std::vector<api::LeaderboardRecord> RankedRecords(World& world, const std::string& boardId, int64_t skip, int count) {
     std::vector<api::LeaderboardRecord> records;
-    for (const Row& row : world.db.All(
-             "SELECT user, username, rank, score, subscore, metadata FROM ranked_records "
-             "WHERE board = ? AND rank > ? ORDER BY rank LIMIT ?",
-             boardId, skip, count)) {
+    for (const Row& row : world.db.All("SELECT user, username, rank, score, subscore, metadata FROM ranked_records "
+                                       "WHERE board = ? AND rank > ? ORDER BY rank LIMIT ?",
+                                       boardId, skip, count)) {
         records.push_back(RecordFrom(row));
     }
     return records;

@@ -37,7 +37,8 @@ Hub::Filter RivalsOf(const Connection& player) {
 
 void Tell(World& world, const Hub::Filter& receivers, const std::string& matchId, pb::OpCode code,
           const google::protobuf::Message& packet, const api::Presence& sender = {}) {
-    world.hub.Push(receivers, "matchState", api::MatchState{matchId, code, EncodeBase64(packet.SerializeAsString()), sender});
+    world.hub.Push(receivers, "matchState",
+                   api::MatchState{matchId, code, EncodeBase64(packet.SerializeAsString()), sender});
 }
 
 void TellPlayerData(World& world, const std::string& matchId) {
@@ -97,8 +98,8 @@ Json Join(Call& call) {
     Connection& self = *call.connection;
     const std::string id = call.Text("matchId");
     Require(world.matches.contains(id), NOT_FOUND, "there is no such match");
-    std::vector<api::Presence> players = world.hub.Presences(
-        [&](const Connection& other) { return other.matchId == id && &other != &self; });
+    std::vector<api::Presence> players =
+        world.hub.Presences([&](const Connection& other) { return other.matchId == id && &other != &self; });
     const api::Match match{id, players};
     if (self.matchId == id) return match;
     MatchRoom& room = world.matches.at(id);
@@ -160,7 +161,8 @@ bool TakePacket(const Call& call) {
 Json Send(Call& call) {
     const Connection& self = *call.connection;
     Require(!self.matchId.empty() && self.matchId == call.Text("matchId"), FORBIDDEN, "join the match first");
-    if (!TakePacket(call)) call.world.hub.Push(Only(self), "matchState", api::MatchState{self.matchId, pb::OPCODE_REJECTED});
+    if (!TakePacket(call))
+        call.world.hub.Push(Only(self), "matchState", api::MatchState{self.matchId, pb::OPCODE_REJECTED});
     return {};
 }
 

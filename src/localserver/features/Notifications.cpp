@@ -49,8 +49,9 @@ api::Notification StoreNotification(World& world, const std::string& userId, Not
                                     const Json& content) {
     const api::Notification made{RandomUuid(),  senderId,          static_cast<int>(code),
                                  Subject(code), DumpJson(content), TimeText(world.Seconds())};
-    world.db.Run("INSERT INTO notifications (id, user, sender, code, subject, content, created) VALUES (?, ?, ?, ?, ?, ?, ?)",
-                 made.id, userId, senderId, code, made.subject, made.content, world.Seconds());
+    world.db.Run(
+        "INSERT INTO notifications (id, user, sender, code, subject, content, created) VALUES (?, ?, ?, ?, ?, ?, ?)",
+        made.id, userId, senderId, code, made.subject, made.content, world.Seconds());
     return made;
 }
 

@@ -57,7 +57,8 @@ void WarnOtherSessions(World& world, const Connection& self) {
     if (world.hub.Presences(others(true)).empty() && world.hub.Presences(others(false)).empty()) return;
 
     const std::string& userId = self.session.userId;
-    const api::Notification warning = StoreNotification(world, userId, Notice::MultipleSessions, userId, Json::object());
+    const api::Notification warning =
+        StoreNotification(world, userId, Notice::MultipleSessions, userId, Json::object());
     const Json envelope = {
         {"id", warning.id}, {"senderId", userId}, {"messages", ""}, {"data", warning.content}, {"code", warning.code}};
     world.hub.Push(others(true), "streamState", api::StreamState{StreamId(self), DumpJson(envelope)});
@@ -82,7 +83,8 @@ void AnnounceArrival(World& world, const Connection& connection) {
         world.hub.Push(FollowersOf(connection), "statusPresence", api::PresenceEvent{"", {connection.Presence()}});
     }
     if (world.hub.Presences(Hub::OfUser(userId)).size() > 1) return;
-    for (const Row& row : world.db.All("SELECT other FROM friends WHERE user = ? AND relation = ?", userId, api::Relation::Friend)) {
+    for (const Row& row :
+         world.db.All("SELECT other FROM friends WHERE user = ? AND relation = ?", userId, api::Relation::Friend)) {
         const bool online = !world.hub.Presences(Hub::OfUser(row.Text(0))).empty();
         if (online) NotifyFrom(world, row.Text(0), Notice::FriendLoggedIn, userId);
     }
@@ -90,7 +92,8 @@ void AnnounceArrival(World& world, const Connection& connection) {
 
 void AnnounceDeparture(World& world, const Connection& connection) {
     if (connection.status) {
-        world.hub.Push(FollowersOf(connection), "statusPresence", api::PresenceEvent{.leaves = {connection.Presence()}});
+        world.hub.Push(FollowersOf(connection), "statusPresence",
+                       api::PresenceEvent{.leaves = {connection.Presence()}});
     }
     if (connection.inUserStream) {
         world.hub.Push(StreamOf(connection), "streamPresence",

@@ -34,7 +34,8 @@ void PlantSeeds(World& world, const fs::path& folder) {
         const fs::path& file = entry->path();
         if (file.extension() != ".json") continue;
         const std::string collection = entry.depth() == 0 ? CONFIG_COLLECTION : file.parent_path().filename().string();
-        const auto readers = collection == PRIVATE_COLLECTION ? api::ReadPermission::Server : api::ReadPermission::Public;
+        const auto readers =
+            collection == PRIVATE_COLLECTION ? api::ReadPermission::Server : api::ReadPermission::Public;
         StoreObject(world, {collection, file.stem(), ReadSeed(file), readers, api::WritePermission::Server});
     }
 

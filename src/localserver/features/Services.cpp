@@ -69,7 +69,8 @@ Json ClaimPromocode(Call& call) {
     const std::string code = call.Text("promoCodeId");
     for (const Json& promo : SeededList(call.world, "promos")) {
         const std::string endTime = promo.value("endTime", "");
-        const bool valid = promo.value("code", "") == code && (endTime.empty() || TimeText(call.world.Seconds()) < endTime);
+        const bool valid =
+            promo.value("code", "") == code && (endTime.empty() || TimeText(call.world.Seconds()) < endTime);
         if (valid && call.world.db.Run("INSERT OR IGNORE INTO promo_claims VALUES (?, ?)", call.userId, code)) {
             return {{"success", true}, {"data", DumpJson(promo)}};
         }

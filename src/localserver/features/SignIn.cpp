@@ -36,8 +36,9 @@ std::optional<Row> LinkedUser(World& world, const SocialToken& token) {
 }
 
 void Link(const Call& call, const std::string& userId, const SocialToken& token) {
-    call.world.db.Run("UPDATE users SET social_id = ?, display_name = iif(display_name = '', ?, display_name) WHERE id = ?",
-                      token.userId, token.name, userId);
+    call.world.db.Run(
+        "UPDATE users SET social_id = ?, display_name = iif(display_name = '', ?, display_name) WHERE id = ?",
+        token.userId, token.name, userId);
     if (call.Flag("importFriends")) ImportFriends(call.world, userId, token.friendIds);
 }
 

@@ -107,7 +107,8 @@ Json UpdateOnlineStorage(Call& call) {
 
 void StoreObject(World& world, const api::StorageObject& object) {
     world.db.Run(
-        "INSERT INTO storage (owner, collection, key, value, readers, writers, updated) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7) "
+        "INSERT INTO storage (owner, collection, key, value, readers, writers, updated) VALUES (?1, ?2, ?3, ?4, ?5, "
+        "?6, ?7) "
         "ON CONFLICT DO UPDATE SET value = ?4, readers = ?5, writers = ?6, updated = ?7, version = version + 1",
         object.userId, object.collection, object.key, object.value, object.permissionRead, object.permissionWrite,
         world.Seconds());

@@ -86,7 +86,8 @@ Json Join(Call& call) {
                  {.ownerId = call.userId,
                   .username = name.empty() ? UsernameOf(world, call.userId) : name,
                   .metadata = EntryMetadata(call)});
-    world.db.Run("UPDATE users SET tournament_id = ?, tournament_tier = ? WHERE id = ?", id, tiers[index].tier, call.userId);
+    world.db.Run("UPDATE users SET tournament_id = ?, tournament_tier = ? WHERE id = ?", id, tiers[index].tier,
+                 call.userId);
     return {{"tournamentId", id}, {"tournamentTier", tiers[index].tier}};
 }
 
@@ -124,7 +125,8 @@ Json List(Call& call) {
 }
 
 /// The promoted share is rounded up and the demoted share down; nobody rises without a score.
-TierChange ChangeFor(const std::vector<Tier>& tiers, size_t index, const api::LeaderboardRecord& record, int64_t players) {
+TierChange ChangeFor(const std::vector<Tier>& tiers, size_t index, const api::LeaderboardRecord& record,
+                     int64_t players) {
     const int64_t promoted = (players * tiers[index].promotionRangePercentage + 99) / 100;
     const int64_t demoted = players * tiers[index].demotionRangePercentage / 100;
     if (index + 1 < tiers.size() && record.rank <= promoted && record.score > 0) return TierChange::Promoted;
@@ -140,7 +142,8 @@ void End(World& world, const std::string& id, const std::string& tierName, int64
     for (const api::LeaderboardRecord& record : records) {
         const TierChange change = ChangeFor(tiers, index, record, records.size());
         const size_t next = index + (change == TierChange::Promoted) - (change == TierChange::Demoted);
-        world.db.Run("UPDATE users SET tournament_id = '', tournament_tier = ? WHERE id = ?", tiers[next].tier, record.ownerId);
+        world.db.Run("UPDATE users SET tournament_id = '', tournament_tier = ? WHERE id = ?", tiers[next].tier,
+                     record.ownerId);
         Notify(world, record.ownerId, Notice::TournamentRewards, ADMINISTRATOR,
                {{"rank", record.rank},
                 {"tournamentId", id},
@@ -161,7 +164,8 @@ void End(World& world, const std::string& id, const std::string& tierName, int64
 }  // namespace
 
 void EndDueTournaments(World& world) {
-    for (const Row& row : world.db.All("SELECT id, tier, ends FROM tournaments WHERE NOT finished AND ends <= ?", world.Seconds())) {
+    for (const Row& row :
+         world.db.All("SELECT id, tier, ends FROM tournaments WHERE NOT finished AND ends <= ?", world.Seconds())) {
         End(world, row.Text(0), row.Text(1), row.Number(2));
     }
 }

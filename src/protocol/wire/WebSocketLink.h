@@ -81,7 +81,8 @@ private:
     static constexpr std::chrono::seconds CLOSE_TIMEOUT{5};
 
     void StartWriting() {
-        if (!std::exchange(writing, true)) asio::co_spawn(stream.get_executor(), Write(shared_from_this()), asio::detached);
+        if (!std::exchange(writing, true))
+            asio::co_spawn(stream.get_executor(), Write(shared_from_this()), asio::detached);
     }
 
     static asio::awaitable<void> Write(std::shared_ptr<WebSocketLink> self) {
