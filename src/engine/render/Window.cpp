@@ -183,6 +183,10 @@ Vec2 Window::MouseToScreen(int x, int y) const {
     return ToScreen((Vec2(x, y) + 0.5f) / Vec2(glm::max(size, 1)));
 }
 
+void Window::Minimise() {
+    SDL_MinimizeWindow(context->window);
+}
+
 void Window::Present() {
     SDL_GL_SwapWindow(context->window);
 }

@@ -39,6 +39,7 @@ public:
     void PollEvents();
     bool IsCloseRequested() const { return closeRequested; }
     bool IsMinimised() const { return minimised; }
+    void Minimise();
 
     void Present();
     /// Sleeps out the rest of the frame. A display that paces the frames itself leaves nothing to sleep.
