@@ -59,7 +59,8 @@ public:
     virtual void ShareTo(ShareType type, const std::string& title, const std::string& message,
                          const std::string& imagePath) = 0;
     virtual void ShareLink(ShareType type, const std::string& title, const std::string& url) = 0;
-    virtual void SendSupportMail(const std::string& title, const std::string& message, const std::string& recipient) = 0;
+    virtual void SendSupportMail(const std::string& title, const std::string& message,
+                                 const std::string& recipient) = 0;
     virtual void SendSupportFile(const std::string& filePath, const std::string& title) = 0;
 
     /// A reminder replaces an earlier one with its id. `iconColor` is 0xRRGGBB.

@@ -39,7 +39,9 @@ public:
     void ShareTo(ShareType type, const std::string& title, const std::string& message, const std::string& imagePath) {
         impl->ShareTo(type, title, message, imagePath);
     }
-    void ShareLink(const std::string& title, const std::string& url) { impl->ShareLink(ShareType::LinkOnly, title, url); }
+    void ShareLink(const std::string& title, const std::string& url) {
+        impl->ShareLink(ShareType::LinkOnly, title, url);
+    }
     void SendSupportMail(const std::string& title, const std::string& message, const std::string& recipient) {
         impl->SendSupportMail(title, message, recipient);
     }

@@ -48,7 +48,8 @@ private:
     }
 
     static size_t OnBytes(char* bytes, size_t, size_t count, Transfer* self) {
-        if (!self->request.file.empty()) return self->file.write(bytes, static_cast<std::streamsize>(count)) ? count : 0;
+        if (!self->request.file.empty())
+            return self->file.write(bytes, static_cast<std::streamsize>(count)) ? count : 0;
         return self->text.append(bytes, count).size() <= LARGEST_TEXT ? count : 0;
     }
 

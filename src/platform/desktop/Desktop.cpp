@@ -14,7 +14,8 @@ bool OpenWithDesktop(const std::string& target) {
     if (target.empty() || target.starts_with('-')) return false;
     const char* arguments[] = {"xdg-open", target.c_str(), nullptr};
     pid_t opener = 0;
-    if (posix_spawnp(&opener, arguments[0], nullptr, nullptr, const_cast<char**>(arguments), environ) != 0) return false;
+    if (posix_spawnp(&opener, arguments[0], nullptr, nullptr, const_cast<char**>(arguments), environ) != 0)
+        return false;
     // It may live as long as the browser that it starts.
     std::thread([opener] { waitpid(opener, nullptr, 0); }).detach();
     return true;

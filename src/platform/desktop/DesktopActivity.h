@@ -43,7 +43,9 @@ public:
     void SendSupportMail(const std::string& title, const std::string& message, const std::string& recipient) override;
     void SendSupportFile(const std::string& filePath, const std::string& title) override;
 
-    void ScheduleLocalNotifications(const ReminderBatch& batch, int color) override { reminders.Schedule(batch, color); }
+    void ScheduleLocalNotifications(const ReminderBatch& batch, int color) override {
+        reminders.Schedule(batch, color);
+    }
     void CancelAllNotifications() override { reminders.CancelAll(); }
     void CancelLocalNotification(int id) override { reminders.Cancel(id); }
     /// A reminder that came due while the game was closed counts as the one that started it.

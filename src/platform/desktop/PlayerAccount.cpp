@@ -50,7 +50,8 @@ void PlayerAccount::Unlock(const std::string& achievement) {
 
 std::string PlayerAccount::DescribeScores() {
     std::vector<std::string> lines;
-    for (const auto& [leaderboard, score] : Current().scores) lines.push_back(fmt::format("{}: {}", leaderboard, score));
+    for (const auto& [leaderboard, score] : Current().scores)
+        lines.push_back(fmt::format("{}: {}", leaderboard, score));
     return Describe(lines);
 }
 

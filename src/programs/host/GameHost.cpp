@@ -1,0 +1,40 @@
+#include "programs/host/GameHost.h"
+
+#include "app/Main.h"
+#include "app/config/AppConfig.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/Files.h"
+#include "engine/scene/Template.h"
+#include "localserver/LocalServer.h"
+#include "platform/desktop/DesktopActivity.h"
+
+namespace gb {
+
+GameHost::GameHost(HostOptions options, const EngineSetup& setup) try
+    : dataFolder(options.dataFolder), preferences(dataFolder.Path() / "preferences.db") {
+    if (!options.settings.NamesServer()) StartServer(options, setup.clock);
+    engine = std::make_unique<Engine>(setup);
+    activity = std::make_unique<DesktopActivity>(dataFolder.Path(), options.settings.desktop, options.desktop);
+    appConfig = std::make_unique<AppConfig>(options.settings.game);
+} catch (const Preferences::Damaged& error) {
+    throw std::runtime_error(std::string(error.what()) +
+                             ". Nothing was changed: put back a copy of it, or move it away to start afresh.");
+}
+
+GameHost::~GameHost() = default;
+
+void GameHost::StartServer(HostOptions& options, const Clock& clock) {
+    localServer = std::make_unique<server::LocalServer>(
+        server::ServerOptions{.dataFolder = dataFolder.Path() / "server",
+                              .seedFolder = ContentFolder() / "Server",
+                              .clock = [&clock] { return clock.UtcMilliseconds(); },
+                              .country = options.country});
+    localServer->Start();
+    options.settings.Apply(localServer->ClientSettings());
+}
+
+void GameHost::Start() {
+    main = Resources::Load<Template>("Main")->Instantiate()->GetInChildren<Main>();
+}
+
+}  // namespace gb
