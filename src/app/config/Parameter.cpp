@@ -1,0 +1,23 @@
+#include "app/config/Parameter.h"
+
+namespace gb::Parameter {
+
+namespace {
+
+constexpr float DEFAULT_BUILD_DELAY = 0.03f;
+constexpr float DEFAULT_SPEED_MULTIPLIER = 10;
+constexpr float DEFAULT_TIME_TO_FULLSPEED = 0.08f;
+
+}  // namespace
+
+float BUILD_DELAY = DEFAULT_BUILD_DELAY;
+float CHARACTER_SPEED_MULTIPLIER = DEFAULT_SPEED_MULTIPLIER;
+float TIME_NEEDED_TO_REACH_FULLSPEED = DEFAULT_TIME_TO_FULLSPEED;
+
+void ResetTunables() {
+    BUILD_DELAY = DEFAULT_BUILD_DELAY;
+    CHARACTER_SPEED_MULTIPLIER = DEFAULT_SPEED_MULTIPLIER;
+    TIME_NEEDED_TO_REACH_FULLSPEED = DEFAULT_TIME_TO_FULLSPEED;
+}
+
+}  // namespace gb::Parameter
