@@ -28,6 +28,13 @@ function(gearbout_program name)
     gearbout_sources(sources ${ARG_FOLDERS})
     add_executable(${name} ${ARG_SOURCES} ${sources})
     target_link_libraries(${name} PRIVATE gearbout_common ${ARG_USES})
+    # Layers name each other plainly, so a program must say that its wish to have one whole wins.
+    set(whole ${ARG_USES})
+    list(FILTER whole INCLUDE REGEX "^gearbout::")
+    list(TRANSFORM whole REPLACE "::" "_")
+    foreach(layer ${whole})
+        set_target_properties(${name} PROPERTIES LINK_LIBRARY_OVERRIDE_${layer} WHOLE_ARCHIVE)
+    endforeach()
     gearbout_precompile(${name})
 endfunction()
 

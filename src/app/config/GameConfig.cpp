@@ -1,11 +1,11 @@
 #include "app/config/GameConfig.h"
 
-#include "app/util/Guid.h"
 #include "engine/core/RecordJson.h"
+#include "protocol/Secrets.h"
 
 namespace gb {
 
-GameConfig::GameConfig() : configId(NewGuid().substr(0, 8)) {}
+GameConfig::GameConfig() : configId(RandomUuid().substr(0, 8)) {}
 
 std::string GameConfig::ToString() const {
     return ToJson(*this);

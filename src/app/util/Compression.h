@@ -3,20 +3,16 @@
 #include <string>
 #include <string_view>
 
-// The packed text of cloud saves and profile pictures: Base64 of the payload's length (32 bits, little-endian)
-// followed by its gzip stream. Unpacking throws std::runtime_error on anything damaged.
+#include "protocol/CompressedText.h"
+
 namespace gb::Util {
 
-std::string CompressData(std::string_view bytes);
-/// Data beyond the stated length is ignored; less than that is an error.
-std::string DecompressData(std::string_view packedText);
+using gb::CompressData;
+using gb::DecompressData;
 
-/// JSON text to {"data": packed text} and back.
+/// JSON text to {"data": packed text}.
 std::string CompressConfigData(std::string_view json);
+/// Throws std::runtime_error on anything damaged.
 std::string DecompressConfigData(std::string_view wrapperJson);
-
-/// Standard alphabet, padded, on one line.
-std::string ToBase64(std::string_view bytes);
-std::string FromBase64(std::string_view text);
 
 }  // namespace gb::Util

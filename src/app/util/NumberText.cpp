@@ -22,7 +22,7 @@ std::vector<std::string> MakeSuffixes() {
 std::vector<std::string> MakeLongNames() {
     static constexpr std::array FIRST{"", "m", "b", "tr", "quadr", "quint", "sext", "sept", "oct", "non"};
     static constexpr std::array UNITS{"", "un", "duo", "tre", "quattuor", "quin", "sex", "septen", "octo", "novem"};
-    static constexpr std::array TENS{"",        "dec",        "vigint",   "trigint",  "quadragint", "quinquagint",
+    static constexpr std::array TENS{"",         "dec",        "vigint",   "trigint",  "quadragint", "quinquagint",
                                      "sexagint", "septuagint", "octogint", "nonagint", "cent"};
     std::vector<std::string> names{""};
     for (int n = 1; n <= 101; ++n) {
