@@ -64,7 +64,7 @@ int main(int argc, char** argv) {
     std::string address = "127.0.0.1:12000";
 
     CLI::App app("The Gearbout game server.", "gearbout-server");
-    app.set_version_flag("--version", GEARBOUT_APP_VERSION);
+    app.set_version_flag("--version", GEARBOUT_VERSION);
     app.add_option("--data-dir", options.dataFolder, "Holds the database and the settings")->type_name("DIR");
     app.add_option("--listen", address, "The console takes the next port; port 0 takes free ones")
         ->type_name("HOST:PORT")

@@ -11,7 +11,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* CONFIG_COLLECTION = "config_" GEARBOUT_APP_VERSION;
+constexpr const char* CONFIG_COLLECTION = "config_" GEARBOUT_VERSION;
 
 std::string ReadSeed(const fs::path& file) {
     std::ostringstream text;
