@@ -66,7 +66,7 @@ TEST_F(Accounts, AFriendRequestIsAnnouncedAcceptedAndEndedByABlock) {
     Await(client.AddFriends(bob.session, {}, {"annie"}));
     EXPECT_THAT(Relations(ann), ElementsAre(Relation::Friend));
     Await(bob.socket.Close());
-    Await(client.GetAccount(bob.session));
+    Await(client.GetAccount(bob.session));  // by its answer the server has seen the old socket go
     Await(bob.socket.Connect(bob.session));
     bob.Rpc("get_time");
     EXPECT_THAT(ann.Notices(), ElementsAre(-3, -6));
