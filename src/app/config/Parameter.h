@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <string>
 
 #include "engine/core/Math.h"
 
@@ -39,6 +40,10 @@ inline constexpr char BUNDLE_FOLDER[] = "/Bundle/";
 inline constexpr char DEFAULT_BUNDLE[] = "default";
 inline constexpr char S3_FILENAME[] = "onlineAssets.txt";
 inline constexpr char INITIAL_TO_COPY_FILE[] = "toCopy";
+/// Folders of the asset server that AppConfig names, for this version of the game. Each ends with a slash.
+std::string S3RootPath();
+std::string S3BundlePath();
+std::string S3ConfigPath();
 
 // Popups and tutorials
 inline constexpr char STATE_ACTIVE[] = "BasePopupActive";

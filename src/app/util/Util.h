@@ -27,6 +27,9 @@ uint32_t Hash(std::string_view text);
 /// Where the main camera shows a point of the world, from the centre of the canvas and in its units.
 Vec2 GetUIPosition(Vec3 worldPosition, const RectTransform& canvas);
 
+/// A new, empty canvas over the game's own.
+SceneObject* CreateCanvas(const std::string& name);
+
 /// Whatever the case of the name. Throws std::runtime_error when no member has it.
 template <NamedEnum E>
 E ParseEnum(std::string_view name) {

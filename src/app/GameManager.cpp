@@ -1,0 +1,113 @@
+#include "app/GameManager.h"
+
+#include "app/GameSupport.h"
+#include "app/Main.h"
+#include "app/assets/AssetManager.h"
+#include "app/audio/SoundManager.h"
+#include "app/db/DBManager.h"
+#include "app/device/HapticManager.h"
+#include "app/framework/Orvel.h"
+#include "app/time/TimeManager.h"
+#include "app/ui/UIManager.h"
+#include "app/util/RandomManager.h"
+#include "engine/scene/ComponentType.h"
+
+namespace gb {
+
+GB_COMPONENT(GameManager);
+
+GameManager::GameManager() = default;
+GameManager::~GameManager() = default;
+
+void GameManager::Init(Main& inMain) {
+    main = &inMain;
+    userData = &inMain.userData;
+    CreateManagers();
+    soundManager->Init(inMain);
+    ui->Init(inMain);
+    backButtonInteractable = true;
+    ui->ChangeState(GameState::LoadingScreen, {true});
+}
+
+void GameManager::CreateManagers() {
+    soundManager = std::make_unique<SoundManager>();
+    db = std::make_unique<DBManager>(Orvel::Copy());
+    time = std::make_unique<TimeManager>(*userData);
+    asset = std::make_unique<AssetManager>();
+    haptic = std::make_unique<HapticManager>();
+}
+
+void GameManager::InitManagers(int64_t onlineTime) {
+    try {
+        StartManagers(onlineTime);
+    } catch (const std::exception& error) {
+        main->FailToStart(error.what());
+        return;
+    }
+    initialized = true;
+    main->gameReady = true;
+    userData->updateUser = false;
+    ui->ChangeState(stateToGoInInit);
+}
+
+void GameManager::StartManagers(int64_t onlineTime) {
+    asset->Init();
+    time->Init(onlineTime);
+    db->Init(asset->GetDatabaseText());
+    userData->FitTo(*db);
+
+    for (auto& random : randomManagers) {
+        random = std::make_unique<RandomManager>();
+        random->Init();
+    }
+
+    haptic->Doinit(*this);
+}
+
+void GameManager::DoUpdate(float dtSec) {
+    if (!IsReady()) return;
+    dtBuff += dtSec;
+    while (dtBuff > fixedTimeStep) {
+        // Spent first, so that a step that throws is not owed again in every later frame.
+        dtBuff -= fixedTimeStep;
+        FixedStep();
+    }
+}
+
+void GameManager::FixedStep() {
+    haptic->DoUpdate(fixedTimeStep);
+}
+
+void GameManager::ApplicationPause(bool isPause, bool isFromBackground) {
+    if (isPause || !isFromBackground || !IsReady() || main->gameSupport->HasAnyProcess()) return;
+    ui->QueuePopup(PopupState::Loading);
+}
+
+void GameManager::SuspendGame() {
+    if (IsReady() && time->synced) time->SetLastCheck();
+}
+
+void GameManager::CheckInternetStatus() {
+    if (!IsReady() || ui->PopupQueueContains(PopupState::Loading)) return;
+    time->SetLastCheck();
+    ui->QueuePopup(PopupState::Loading);
+}
+
+void GameManager::OnBackButtonPressed() {
+    if (!IsReady() || !backButtonInteractable) return;
+    if (ui->IsPopupShown()) {
+        ui->currentPopup.script->OnBackButtonPressed();
+    } else if (ui->currentState != GameState::GameState_Count) {
+        ui->currentUI.script->OnBackButtonPressed();
+    }
+}
+
+Routine GameManager::OnAutoPlay() {
+    co_await NextFrame();
+}
+
+bool GameManager::IsReady() const {
+    return main && main->gameReady;
+}
+
+}  // namespace gb

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "app/ui/UIStates.h"
+#include "engine/scene/Component.h"
+
+namespace gb {
+
+class AssetManager;
+class DBManager;
+class HapticManager;
+class Main;
+class RandomManager;
+class SoundManager;
+class TimeManager;
+class UIManager;
+struct UserData;
+
+/// The hub of the game's managers, through which they and the screens reach each other. It brings them up once the
+/// server's time is known, and runs their fixed step.
+class GameManager : public Component {
+public:
+    GB_FIELDS(ui);
+
+    /// Seconds.
+    static constexpr float fixedTimeStep = 0.016f;
+
+    GameManager();
+    ~GameManager() override;
+
+    /// Makes the managers and shows the loading screen.
+    void Init(Main& inMain);
+    /// Brings the managers up and shows the first screen. `onlineTime` is the server's, in ms since 1970.
+    void InitManagers(int64_t onlineTime);
+    void DoUpdate(float dtSec);
+
+    void ApplicationPause(bool isPause, bool isFromBackground);
+    void SuspendGame();
+    /// The device has lost its connection.
+    void CheckInternetStatus();
+    void OnBackButtonPressed();
+    Routine OnAutoPlay();
+
+    /// Rebuilds a saved list whose enum has gained or lost members. `initAction(count)` makes the fresh slots; each
+    /// old element is then offered to them, `checkAction(old, slot)`, until one takes it and returns true.
+    /// `oldDatas` is a copy, so `initAction` may replace the list it came from.
+    template <class T, class InitAction, class CheckAction>
+    static void MigrateOldData(std::vector<T> oldDatas, int count, InitAction initAction, CheckAction checkAction) {
+        if (std::ssize(oldDatas) == count) return;
+        initAction(count);
+        for (const T& old : oldDatas) {
+            for (int slot = 0; slot < count; ++slot) {
+                if (checkAction(old, slot)) break;
+            }
+        }
+    }
+
+    Handle<Main> main;
+    /// Main's.
+    UserData* userData = nullptr;
+    Handle<UIManager> ui;
+
+    std::unique_ptr<SoundManager> soundManager;
+    std::unique_ptr<DBManager> db;
+    std::unique_ptr<TimeManager> time;
+    std::unique_ptr<AssetManager> asset;
+    std::unique_ptr<HapticManager> haptic;
+    /// For the arena, the choice of map and the match director.
+    std::array<std::unique_ptr<RandomManager>, 3> randomManagers;
+
+    /// The first screen after loading.
+    GameState stateToGoInInit = GameState::MainMenu;
+    bool initialized = false;
+    bool backButtonInteractable = false;
+
+private:
+    void CreateManagers();
+    void StartManagers(int64_t onlineTime);
+    void FixedStep();
+    bool IsReady() const;
+
+    float dtBuff = 0;
+};
+
+}  // namespace gb

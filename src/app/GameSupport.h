@@ -1,0 +1,40 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/core/Handle.h"
+#include "engine/flow/Routine.h"
+
+namespace gb {
+
+class Main;
+class NativeWrapper;
+
+/// The hub of the handlers, which join the game to the device and to outside services. It runs the start-up chain.
+class GameSupport : public Tracked {
+public:
+    GameSupport();
+    ~GameSupport() override;
+
+    /// Makes the handlers and the framework's managers, and begins the start-up.
+    void Init(Main& inMain, std::function<void(const std::string&)> onInternetAvailabilityChanged);
+    void Update(float dtSec);
+
+    /// Whether something of ours covers the game, so that a pause is not the player leaving.
+    bool HasAnyProcess() const;
+
+    Handle<Main> main;
+    std::unique_ptr<NativeWrapper> nativeWrapper;
+
+private:
+    Routine Initialize();
+    /// Starts again from its top at each Retry, until the server answers.
+    Routine InitializeConnectServer();
+    /// False when the game's own files are unusable.
+    bool BootUp();
+    void InitHandlers();
+};
+
+}  // namespace gb

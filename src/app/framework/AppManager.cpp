@@ -1,0 +1,48 @@
+#include "app/framework/AppManager.h"
+
+#include "app/assets/PrefabManager.h"
+#include "app/audio/AudioManager.h"
+#include "app/bundles/AssetBundleManager.h"
+#include "app/bundles/DownloadManager.h"
+#include "app/copy/CopyManager.h"
+#include "app/device/InputManager.h"
+#include "app/device/VideoManager.h"
+#include "app/framework/CoroutineCache.h"
+#include "app/save/SaveDataManager.h"
+#include "engine/core/Time.h"
+
+namespace gb {
+
+AppManager::AppManager() = default;
+AppManager::~AppManager() = default;
+
+void AppManager::Init() {
+    timeNow = Time::SinceStartup();
+    CoroutineCache::Instance().Init();
+
+    downloadManager = std::make_unique<DownloadManager>();
+    saveManager = std::make_unique<SaveDataManager>();
+    audioManager = std::make_unique<AudioManager>(*saveManager, *Object());
+    assetBundleManager = std::make_unique<AssetBundleManager>();
+    copyManager = std::make_unique<CopyManager>();
+    videoManager = std::make_unique<VideoManager>();
+    prefabManager = std::make_unique<PrefabManager>();
+    inputManager = std::make_unique<InputManager>();
+
+    downloadManager->Init();
+    assetBundleManager->Init();
+}
+
+void AppManager::BootUp() {
+    audioManager->Init();
+    copyManager->Init();
+    assetBundleManager->Init();
+    initialized = true;
+}
+
+void AppManager::OnUpdate() {
+    inputManager->Update();
+    downloadManager->Update(Time::Delta());
+}
+
+}  // namespace gb
