@@ -10,6 +10,8 @@
 #include "app/time/TimeManager.h"
 #include "app/ui/UIManager.h"
 #include "app/util/RandomManager.h"
+#include "battle/robot/BotManager.h"
+#include "battle/robot/ModelFactory.h"
 #include "engine/scene/ComponentType.h"
 
 namespace gb {
@@ -34,6 +36,7 @@ void GameManager::CreateManagers() {
     db = std::make_unique<DBManager>(Orvel::Copy());
     time = std::make_unique<TimeManager>(*userData);
     asset = std::make_unique<AssetManager>();
+    botManager = std::make_unique<BotManager>();
     haptic = std::make_unique<HapticManager>();
 }
 
@@ -55,6 +58,8 @@ void GameManager::StartManagers(int64_t onlineTime) {
     time->Init(onlineTime);
     db->Init(asset->GetDatabaseText());
     userData->FitTo(*db);
+    modelFactory->Init();
+    botManager->Init(*userData, *db, *modelFactory);
 
     for (auto& random : randomManagers) {
         random = std::make_unique<RandomManager>();

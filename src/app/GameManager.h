@@ -11,9 +11,11 @@
 namespace gb {
 
 class AssetManager;
+class BotManager;
 class DBManager;
 class HapticManager;
 class Main;
+class ModelFactory;
 class RandomManager;
 class SoundManager;
 class TimeManager;
@@ -24,7 +26,7 @@ struct UserData;
 /// server's time is known, and runs their fixed step.
 class GameManager : public Component {
 public:
-    GB_FIELDS(ui);
+    GB_FIELDS(ui, modelFactory);
 
     /// Seconds.
     static constexpr float fixedTimeStep = 0.016f;
@@ -63,11 +65,13 @@ public:
     /// Main's.
     UserData* userData = nullptr;
     Handle<UIManager> ui;
+    Handle<ModelFactory> modelFactory;
 
     std::unique_ptr<SoundManager> soundManager;
     std::unique_ptr<DBManager> db;
     std::unique_ptr<TimeManager> time;
     std::unique_ptr<AssetManager> asset;
+    std::unique_ptr<BotManager> botManager;
     std::unique_ptr<HapticManager> haptic;
     /// For the arena, the choice of map and the match director.
     std::array<std::unique_ptr<RandomManager>, 3> randomManagers;

@@ -36,7 +36,8 @@ TEST(CopyTable, KeepsOnlyWholeRowsOfTheLanguage) {
 
 TEST_F(Database, TheShippedRowsAreInTheOrderOfCopyEnum) {
     const std::string table = Resources::FindText("Copy/contentCopy").value();
-    const std::vector<std::string> keys = CopyManager::ReadColumn("EN\tx\ty" + table.substr(table.find('\n')), LangSupport::EN);
+    const std::vector<std::string> keys =
+        CopyManager::ReadColumn("EN\tx\ty" + table.substr(table.find('\n')), LangSupport::EN);
     ASSERT_EQ(keys.size(), static_cast<size_t>(CopyEnum::CopyEnum_Count));
     for (size_t row = 0; row < keys.size(); ++row) EXPECT_EQ(keys[row], EnumName(static_cast<CopyEnum>(row)));
 }
