@@ -1,0 +1,123 @@
+#include "online/social/SocialManager.h"
+
+#include "app/config/AppConfig.h"
+#include "app/framework/Orvel.h"
+#include "app/save/SaveDataManager.h"
+#include "engine/core/Time.h"
+#include "protocol/ProtoJson.h"
+#include "protocol/Secrets.h"
+#include "protocol/serverapi.pb.h"
+#include "transport/RealtimeSocket.h"
+#include "transport/ServerClient.h"
+
+namespace gb {
+namespace {
+
+constexpr char SESSION_KEY[] = "nakamaSession";
+constexpr char DEVICE_ID_KEY[] = "deviceId";
+
+std::string ChooseDeviceId(const std::string& platformServiceId) {
+    if (!Trim(platformServiceId).empty()) return platformServiceId;
+    const std::string saved = Orvel::Save().GetString(DEVICE_ID_KEY);
+    return Trim(saved).empty() ? RandomUuid() : saved;
+}
+
+bool HasExpired(const Session& session) {
+    return session.HasExpired(Time::UtcMilliseconds() / 1000);
+}
+
+}  // namespace
+
+SocialManager::SocialManager() = default;
+SocialManager::~SocialManager() = default;
+
+void SocialManager::Init() {
+    const AppConfig& config = AppConfig::Instance();
+    client = std::make_unique<ServerClient>(ServerAddress{config.GetNakamaProtocol(), config.GetNakamaHost(),
+                                                          config.GetNakamaPort(), config.appConfigData.trustedCertificates},
+                                            config.GetNakamaSocketKey());
+}
+
+Task<> SocialManager::ConnectServer(std::string platformServiceId, std::function<void(bool)> onConnectFinished) {
+    bool connected = false;
+    try {
+        deviceId = ChooseDeviceId(platformServiceId);
+        // Saved before it is used, or a kill in between would leave a session whose credential is lost.
+        Orvel::Save().SetString(DEVICE_ID_KEY, deviceId);
+        authToken = Orvel::Save().GetString(SESSION_KEY);
+        const SocialStatusCode status = co_await CheckAndInitializeSession(false);
+
+        gearbout_server::RequestSetTrackingId request;
+        request.set_trackingid(deviceId);
+        co_await SocketRPC("set_trackingid", ToProtoJson(request));
+        connected = status == SocialStatusCode::Success;
+    } catch (const std::exception&) {
+        Log::CurrentException();
+    }
+    onConnectFinished(connected);
+}
+
+Task<SocialStatusCode> SocialManager::CheckAndInitializeSession(bool forceReauth) {
+    if (!sessionCheck || sessionCheck->IsDone()) sessionCheck = CheckSession(forceReauth);
+    return *sessionCheck;
+}
+
+Task<SocialStatusCode> SocialManager::CheckSession(bool forceReauth) {
+    session = forceReauth ? std::nullopt : Session::Restore(authToken);
+    if (forceReauth && socket) {
+        co_await socket->Close();
+        CleanUpSocket();
+    }
+    if ((!session || HasExpired(*session)) && co_await Settle(Authenticate()) != SocialStatusCode::Success) {
+        co_return SocialStatusCode::Error;
+    }
+    if (!socket) CreateSocket();
+    const bool isStale = HasExpired(*session);
+    if ((isStale || !initialized) && co_await ConnectSocket(isStale) != SocialStatusCode::Success) {
+        co_return SocialStatusCode::Error;
+    }
+    initialized = true;
+    co_return SocialStatusCode::Success;
+}
+
+Task<> SocialManager::Authenticate() {
+    session = co_await client->AuthenticateDevice(deviceId);
+    authToken = session->token;
+    Orvel::Save().SetString(SESSION_KEY, authToken);
+}
+
+Task<SocialStatusCode> SocialManager::ConnectSocket(bool shouldDisconnectFirst) {
+    if (shouldDisconnectFirst) {
+        co_await socket->Close();
+        CleanUpSocket();
+        CreateSocket();
+    }
+    const bool connected = co_await Settle(socket->Connect(*session)) == SocialStatusCode::Success && socket;
+    if (!connected) CleanUpSocket();
+    co_return connected ? SocialStatusCode::Success : SocialStatusCode::Error;
+}
+
+void SocialManager::CleanUpSocket() {
+    socket.reset();
+    initialized = false;
+}
+
+Task<> SocialManager::EnsureSocket() {
+    if (!socket) co_await CheckAndInitializeSession(true);
+}
+
+const Session& SocialManager::CurrentSession() const {
+    if (!session) throw std::runtime_error("the player is not signed in");
+    return *session;
+}
+
+RealtimeSocket& SocialManager::CurrentSocket() const {
+    if (!socket) throw std::runtime_error("there is no connection to the server");
+    return *socket;
+}
+
+void SocialManager::OnApplicationQuit() {
+    if (socket) socket->Close();
+}
+
+}  // namespace gb

@@ -1,0 +1,37 @@
+#include "online/social/SocialManager.h"
+#include "protocol/serverapi.pb.h"
+#include "transport/ServerClient.h"
+
+namespace gb {
+
+using gearbout_server::StorageData;
+
+Task<SocialStatusCode> SocialManager::StorageWriteObject(std::string inCollection, std::string inKey,
+                                                         std::string inValue, int inPermissionRead) {
+    const api::StorageObject object{inCollection, inKey, inValue, static_cast<api::ReadPermission>(inPermissionRead)};
+    return Call([=, this] { return client->WriteStorageObjects(CurrentSession(), {object}); });
+}
+
+Task<SocialResult<std::string>> SocialManager::StorageReadObject(std::string inCollection, std::string inKey,
+                                                                 std::string inUserId) {
+    const api::StorageId id{inCollection, inKey, inUserId};
+    const auto objects = co_await Call([=, this] { return client->ReadStorageObjects(CurrentSession(), {id}); });
+    if (objects.data.empty()) co_return {};
+    co_return {SocialStatusCode::Success, objects.data[0].value};
+}
+
+Task<SocialResult<std::vector<StorageData>>> SocialManager::StorageListObjects(std::string collection, std::string owner,
+                                                                               int limit) {
+    const auto page =
+        co_await Call([=, this] { return client->ListStorageObjects(CurrentSession(), collection, owner, limit); });
+    SocialResult<std::vector<StorageData>> result{page.status};
+    for (const api::StorageObject& object : page.data.objects) {
+        StorageData& item = result.data.emplace_back();
+        item.set_collection(object.collection);
+        item.set_key(object.key);
+        item.set_val(object.value);
+    }
+    co_return result;
+}
+
+}  // namespace gb
