@@ -7,6 +7,7 @@
 #include <mutex>
 #include <optional>
 #include <stdexcept>
+#include <thread>
 #include <type_traits>
 #include <utility>
 #include <variant>
@@ -150,6 +151,8 @@ private:
         explicit Shared(MainThread::Mailbox mailbox) : mailbox(std::move(mailbox)) {}
         ~Shared() {
             Answer([](TaskResult<T>& result) { result.Cancel(); });
+            // The result, with its value and its waiters, must not end on another thread.
+            if (std::this_thread::get_id() != homeThread) home.Post([result = std::move(result)] {});
         }
 
         template <class Apply>
@@ -162,6 +165,8 @@ private:
         }
 
         MainThread::Mailbox mailbox;
+        MainThread::Mailbox home = MainThread::OpenMailbox();
+        std::thread::id homeThread = std::this_thread::get_id();
         std::once_flag answered;
         std::shared_ptr<TaskResult<T>> result = std::make_shared<TaskResult<T>>();
     };
