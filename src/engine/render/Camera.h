@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/core/Color.h"
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 
@@ -12,7 +11,7 @@ class Camera : public Component {
 public:
     GB_FIELDS(orthographic, orthographicSize, fieldOfView, aspect, outlineWidth);
 
-    /// The live camera that is in no ModelView, or null.
+    /// The live camera that is in no ModelView (the newest, if there are several), or null.
     static Camera* Main();
 
     /// From (0, 0) at the bottom left to (1, 1); z is the distance ahead.
@@ -29,6 +28,10 @@ public:
     float aspect = 0;
     /// In screen pixels.
     float outlineWidth = 4;
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 }  // namespace gb

@@ -5,18 +5,45 @@
 
 namespace gb {
 
+class Mesh;
+
+/// What a model hands down to those below it.
+struct ModelLook {
+    Material material;
+    float flash = 0;
+};
+
 /// One rigid piece: the shapes written inside its element, merged into a mesh (docs/models.md). Pieces that move
 /// are child objects with models of their own. A model that sets no material, tint or flash takes that of the
 /// nearest model above it, so a whole robot turns into a hologram with one call.
 class Model : public Component {
 public:
-    const MaterialRef& GetMaterial() const;
-    void SetMaterial(MaterialRef material);
-    /// Overrides the material's.
+    GB_FIELDS(material, tint, flash);
+
+    /// Its own, which may be null.
+    const MaterialRef& GetMaterial() const { return material; }
+    void SetMaterial(MaterialRef newMaterial) { material = std::move(newMaterial); }
+    /// The one that shows, wherever it comes from.
     Color Tint() const;
-    void SetTint(Color tint);
+    /// Overrides the material's, until it is set to CLEAR.
+    void SetTint(Color newTint) { tint = newTint; }
     /// 0 is its own paint, 1 all white.
-    void SetFlash(float amount);
+    void SetFlash(float amount) { flash = amount; }
+
+    /// For the renderer. Null when it was not made from a template.
+    const Mesh* GetMesh() const { return mesh.get(); }
+    ModelLook LookBelow(ModelLook above) const;
+
+    bool ClaimsElement(std::string_view tag) const override;
+    void ReadTemplate(const Element& element) override;
+
+private:
+    ModelLook Look() const;
+
+    MaterialRef material;
+    Color tint = CLEAR;
+    float flash = 0;
+    std::shared_ptr<const Mesh> mesh;
 };
 
 }  // namespace gb

@@ -1,10 +1,14 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/core/Math.h"
 #include "engine/core/Singleton.h"
 #include "engine/render/Bitmap.h"
 
 namespace gb {
+
+class ViewPainter;
 
 /// Draws the scene. It needs a current GL context (a Window) for as long as it lives; engines may come and go
 /// meanwhile.
@@ -19,7 +23,22 @@ public:
     /// The screen as last drawn, without the bars. Call it before the window presents the frame.
     Bitmap Capture() const;
     /// Of the last frame.
-    int DrawCalls() const;
+    int DrawCalls() const { return drawCalls; }
+
+    /// For whatever draws a view of its own.
+    ViewPainter& Views();
+    /// The window's pixels to a screen pixel.
+    float PixelScale() const;
+
+private:
+    struct Painters;
+
+    void DrawMainView();
+
+    std::unique_ptr<Painters> painters;
+    /// In the window's pixels.
+    Area screen;
+    int drawCalls = 0;
 };
 
 }  // namespace gb

@@ -1,0 +1,97 @@
+#include "engine/render/ViewPainter.h"
+
+#include <string>
+
+#include "engine/render/ModelTracer.h"
+#include "engine/render/RenderTarget.h"
+#include "engine/render/Scenery.h"
+#include "engine/render/ViewShaders.h"
+#include "engine/render/Viewpoint.h"
+
+namespace gb {
+namespace {
+
+using namespace view_shaders;
+
+/// In screen pixels.
+constexpr float SCAN_LINE_PERIOD = 8;
+
+std::string VertexShader(std::string_view main) {
+    return std::string(VERTEX_INPUTS).append(SHADE).append(main);
+}
+
+}  // namespace
+
+ViewPainter::ViewPainter()
+    : faceted(VertexShader(FACETED_VERTEX), PLAIN_FRAGMENT),
+      smooth(VertexShader(SMOOTH_VERTEX), std::string(SHADE).append(SMOOTH_FRAGMENT)),
+      plain(VertexShader(PLAIN_VERTEX), PLAIN_FRAGMENT),
+      bounded(VertexShader(MAPPED_VERTEX), BOUNDED_FRAGMENT),
+      halo(VertexShader(MAPPED_VERTEX), HALO_FRAGMENT),
+      sprite(VertexShader(MAPPED_VERTEX), SPRITE_FRAGMENT),
+      stream(sizeof(ViewVertex), {{4, GL_FLOAT, offsetof(ViewVertex, position)},
+                                  {4, GL_UNSIGNED_BYTE, offsetof(ViewVertex, color)},
+                                  {4, GL_SHORT, offsetof(ViewVertex, inputs)}}) {}
+
+void ViewPainter::Paint(const ViewContents& contents, const Viewpoint& viewpoint, RenderTarget& target) {
+    Trace(contents, viewpoint);
+    const Color back = contents.sky ? contents.sky->top : CLEAR;
+    if (contents.sky && contents.sky->bottom != back) AddSky(*contents.sky);
+
+    target.Begin(viewpoint.pixels);
+    glClearColor(back.r * back.a, back.g * back.a, back.b * back.a, back.a);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    smooth.Use();
+    smooth.Set("scanLinePixels", SCAN_LINE_PERIOD * viewpoint.pixelScale);
+
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_BLEND);
+    Draw(batches.faceted, faceted);
+    Draw(batches.smooth, smooth);
+
+    glDepthMask(GL_FALSE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    Draw(batches.seeThrough, faceted);
+
+    // Each sample is darkened once, however many shadows fall on it.
+    glEnable(GL_STENCIL_TEST);
+    glStencilFunc(GL_NOTEQUAL, 1, 1);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+    Draw(batches.shadows, plain);
+    Draw(batches.boundedShadows, bounded);
+    glDisable(GL_STENCIL_TEST);
+
+    Draw(batches.halos, halo);
+
+    glDepthMask(GL_TRUE);
+    glDisable(GL_DEPTH_TEST);
+    target.End();
+}
+
+void ViewPainter::Trace(const ViewContents& contents, const Viewpoint& viewpoint) {
+    ModelTracer tracer(viewpoint, batches);
+    for (const ViewContents::PlacedModel& model : contents.models) {
+        tracer.AddBody(model);
+        if (!contents.grounds.empty()) tracer.AddShadow(model, contents.grounds[model.ground]);
+    }
+}
+
+void ViewPainter::AddSky(const Sky& sky) {
+    constexpr float DEPTH = 0.999999f;
+    for (const Vec2 corner : {Vec2(-1, -1), Vec2(1, -1), Vec2(1, 1), Vec2(-1, 1)}) {
+        batches.smooth.Add({Vec4(corner, DEPTH, 1), PackColor(corner.y > 0 ? sky.top : sky.bottom),
+                            {0, 0, 0, ShadingInput(Shading::Unlit, false)}});
+    }
+    batches.smooth.ClosePolygon(4);
+}
+
+void ViewPainter::Draw(ViewBatch& batch, const ShaderProgram& program) {
+    if (batch.indices.empty()) return;
+    program.Use();
+    stream.Draw(batch.vertices, batch.indices);
+    batch.Clear();
+}
+
+}  // namespace gb
