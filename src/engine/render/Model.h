@@ -29,6 +29,7 @@ public:
     void SetTint(Color newTint) { tint = newTint; }
     /// 0 is its own paint, 1 all white.
     void SetFlash(float amount) { flash = amount; }
+    float Flash() const { return flash; }
 
     /// For the renderer. Null when it was not made from a template.
     const Mesh* GetMesh() const { return mesh.get(); }

@@ -67,6 +67,7 @@ struct ViewBatches {
     /// Those that end at the edge of a stage.
     ViewBatch boundedShadows;
     ViewBatch halos;
+    ViewBatch sprites;
 };
 
 }  // namespace gb

@@ -2,9 +2,11 @@
 
 #include <string>
 
+#include "engine/animation/ParticleSystem.h"
 #include "engine/render/ModelTracer.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/Scenery.h"
+#include "engine/render/Texture.h"
 #include "engine/render/ViewShaders.h"
 #include "engine/render/Viewpoint.h"
 
@@ -18,6 +20,25 @@ constexpr float SCAN_LINE_PERIOD = 8;
 
 std::string VertexShader(std::string_view main) {
     return std::string(VERTEX_INPUTS).append(SHADE).append(main);
+}
+
+void AddParticle(const ParticleQuad& quad, const ParticleLook& look, const Viewpoint& viewpoint, ViewBatch& batch) {
+    const bool liesFlat = look.facing == ParticleFacing::Ground;
+    const Vec3 right = liesFlat ? RIGHT : viewpoint.right;
+    const Vec3 up = liesFlat ? FORWARD : viewpoint.up;
+    float angle = glm::radians(quad.degrees);
+    if (look.facing == ParticleFacing::Velocity) angle += std::atan2(dot(quad.velocity, up), dot(quad.velocity, right));
+    const Vec3 across = (right * std::cos(angle) + up * std::sin(angle)) * quad.size.x;
+    const Vec3 along = (up * std::cos(angle) - right * std::sin(angle)) * quad.size.y;
+    // An upright sprite is drawn a little nearer than it is, or the ground would cut it.
+    const Vec3 center = quad.position + viewpoint.TowardsEye(quad.position) * (liesFlat ? 0.05f : quad.size.y / 2);
+    for (const Vec2& corner : {Vec2(0, 1), Vec2(1, 1), Vec2(1, 0), Vec2(0, 0)}) {
+        const Vec2 uv = look.sprite->uv.min + look.sprite->uv.size * corner;
+        batch.Add({viewpoint.toClip * Vec4(center + across * (corner.x - 0.5f) + along * (0.5f - corner.y), 1),
+                   PackColor(quad.color),
+                   {PackInput(uv.x), PackInput(uv.y), PackInput(look.additive), 0}});
+    }
+    batch.ClosePolygon(4);
 }
 
 }  // namespace
@@ -64,6 +85,7 @@ void ViewPainter::Paint(const ViewContents& contents, const Viewpoint& viewpoint
     glDisable(GL_STENCIL_TEST);
 
     Draw(batches.halos, halo);
+    DrawParticles(contents, viewpoint);
 
     glDepthMask(GL_TRUE);
     glDisable(GL_DEPTH_TEST);
@@ -78,9 +100,26 @@ void ViewPainter::Trace(const ViewContents& contents, const Viewpoint& viewpoint
     }
 }
 
+void ViewPainter::DrawParticles(const ViewContents& contents, const Viewpoint& viewpoint) {
+    Texture* texture = nullptr;
+    const auto flush = [&] {
+        if (texture) texture->Bind();
+        Draw(batches.sprites, sprite);
+    };
+    for (const auto& [system, placement] : contents.particles) {
+        for (const ParticleQuad& quad : system->Quads(placement)) {
+            if (!viewpoint.Sees(quad.position, glm::length(quad.size))) continue;
+            if (texture != system->sprite->texture.get()) flush();
+            texture = system->sprite->texture.get();
+            AddParticle(quad, *system, viewpoint, batches.sprites);
+        }
+    }
+    flush();
+}
+
 void ViewPainter::AddSky(const Sky& sky) {
     constexpr float DEPTH = 0.999999f;
-    for (const Vec2 corner : {Vec2(-1, -1), Vec2(1, -1), Vec2(1, 1), Vec2(-1, 1)}) {
+    for (const Vec2& corner : {Vec2(-1, -1), Vec2(1, -1), Vec2(1, 1), Vec2(-1, 1)}) {
         batches.smooth.Add({Vec4(corner, DEPTH, 1), PackColor(corner.y > 0 ? sky.top : sky.bottom),
                             {0, 0, 0, ShadingInput(Shading::Unlit, false)}});
     }

@@ -21,6 +21,7 @@ public:
 private:
     void Trace(const ViewContents& contents, const Viewpoint& viewpoint);
     void AddSky(const Sky& sky);
+    void DrawParticles(const ViewContents& contents, const Viewpoint& viewpoint);
     void Draw(ViewBatch& batch, const ShaderProgram& program);
 
     ShaderProgram faceted, smooth, plain, bounded, halo, sprite;
