@@ -13,6 +13,8 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Interface.h"
+#include "engine/ui/Layout.h"
 
 namespace gb {
 
@@ -33,6 +35,7 @@ struct Engine::Systems {
     Scheduler scheduler;
     TweenPlayer tweens;
     Physics physics;
+    Interface interface;
     Scene scene;
 };
 
@@ -48,6 +51,7 @@ void Engine::Step(const std::function<void()>& draw) {
     s.time.BeginFrame();
     s.input.BeginFrame();
     s.mainThread.Drain();
+    s.interface.pointers.Run();
 
     while (s.time.NextPhysicsStep()) {
         s.physics.BeginStep();
@@ -62,6 +66,7 @@ void Engine::Step(const std::function<void()>& draw) {
     s.tweens.RunFrame();
     s.scene.Run(FramePhase::Animate);
     s.scene.Run(FramePhase::LateUpdate);
+    Layout::ApplyAll();
 
     if (draw) draw();
 

@@ -24,7 +24,7 @@ void CheckXmlFile(const std::string& path) {
     if (root.tag == "Styles") {
         Resources::Load<StyleSheet>("Styles");
     } else if (root.tag == "Material") {
-        return;
+        Resources::Load<Material>(path);
     } else if (!root.Get("fragment", false)) {
         Resources::Load<Template>(path)->Check();
     }

@@ -64,6 +64,11 @@ bool Area::Overlaps(const Area& other) const {
     return min.x < other.Max().x && other.min.x < Max().x && min.y < other.Max().y && other.min.y < Max().y;
 }
 
+Area Area::Fitted(Vec2 shape) const {
+    const Vec2 fitted = shape * std::min(size.x / shape.x, size.y / shape.y);
+    return {Center() - fitted * 0.5f, fitted};
+}
+
 Area Area::Intersection(const Area& other) const {
     const Vec2 low = glm::max(min, other.min);
     return {low, glm::max(glm::min(Max(), other.Max()) - low, Vec2(0))};

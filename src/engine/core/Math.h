@@ -54,6 +54,8 @@ struct Area {
     bool Overlaps(const Area& other) const;
     /// Has size zero where they do not overlap.
     Area Intersection(const Area& other) const;
+    /// The largest area of that shape inside it, centred.
+    Area Fitted(Vec2 shape) const;
     bool operator==(const Area&) const = default;
 };
 

@@ -14,8 +14,7 @@ GB_COMPONENT(ModelView);
 
 void ModelView::Paint(CanvasPainter& painter) {
     const Area area = Rect().LocalArea();
-    const CanvasPainter::Surface surface = painter.SurfaceOf(area);
-    if (color.a * surface.alpha <= 0 || surface.clip.size.x < 1 || surface.clip.size.y < 1) return;
+    if (!painter.WouldShow(area)) return;
     const ViewContents contents(Object());
     if (!contents.camera) return;
 
@@ -23,7 +22,6 @@ void ModelView::Paint(CanvasPainter& painter) {
     Renderer& renderer = Renderer::Instance();
     const Vec2 pixels = glm::max(glm::round(area.size * renderer.PixelScale()), 1.0f);
     const Mat4 placement = PlacementWithin(Object(), *contents.camera->Object());
-    painter.Flush();
     renderer.Views().Paint(contents, Viewpoint(*contents.camera, placement, pixels, renderer.PixelScale()), target);
     painter.Quad(area, color, target.GetTexture().get(), target.Uv());
 }

@@ -21,6 +21,7 @@ public:
     /// Takes it and all below it out of the scene and empties their handles at once. The memory lasts to the end of
     /// the frame, so a caller may destroy its own object.
     void Destroy();
+    bool IsBeingDestroyed() const { return destroying; }
 
     std::string name;
     std::string tag;

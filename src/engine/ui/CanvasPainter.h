@@ -13,7 +13,6 @@ class GlyphSheet;
 class QuadBatcher;
 class SceneObject;
 class Texture;
-struct PaintVertex;
 struct PaintState;
 
 enum class Blend { Normal, Additive, Opaque };
@@ -30,21 +29,11 @@ public:
         Vec2 uv;
     };
 
-    /// Where a graphic that draws by itself belongs, in the framebuffer's pixels from the bottom left.
-    struct Surface {
-        Area pixels;
-        /// What the masks and the screen's edge leave of `pixels`; nothing shows when its size is zero.
-        Area clip;
-        /// Of the groups above it.
-        float alpha = 1;
-    };
-
     CanvasPainter();
     ~CanvasPainter();
 
-    /// Paints every live canvas into the bound framebuffer, where the screen takes up `screenPixels`. Returns the
-    /// number of draw calls that the painter itself made.
-    int Draw(const Area& screenPixels);
+    /// Paints every live canvas into the bound framebuffer, where the screen takes up `screenPixels`.
+    void Draw(const Area& screenPixels);
 
     // For Graphic::Paint. Positions are in the graphic's own space; a null texture is plain colour.
 
@@ -57,11 +46,8 @@ public:
     /// Replaces the graphic's own space for the rest of its Paint: the identity makes positions screen pixels.
     void SetTransform(const Mat4& toScreen);
 
-    /// Where `area` would be drawn. It draws nothing, so a graphic can ask before it decides to.
-    Surface SurfaceOf(const Area& area) const;
-    /// Draws all that was painted so far, after which the graphic may use GL itself. It must leave the same
-    /// framebuffer bound; the painter sets all other state again.
-    void Flush();
+    /// Whether any of `area` lies on the screen and within the masks.
+    bool WouldShow(const Area& area) const;
 
 private:
     /// What an object inherits from those above it.
@@ -73,7 +59,8 @@ private:
 
     void PaintTree(const SceneObject& object, Inherited above);
     Vec2 ToScreen(Vec2 point) const { return placement * Vec3(point, 1); }
-    void Submit(std::span<const Corner> corners, Color color, const PaintState& state, Vec2 edge = {});
+    void Submit(std::span<const Corner> corners, Color color, Blend blend, const PaintState& state, Vec2 edge = {});
+    void Flush();
 
     std::unique_ptr<QuadBatcher> batcher;
     std::unique_ptr<GlyphSheet> glyphs;

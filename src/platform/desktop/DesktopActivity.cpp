@@ -17,6 +17,7 @@
 #include "engine/flow/MainThread.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/InputField.h"
 #include "platform/desktop/AlertDialog.h"
 
 namespace gb {
@@ -112,7 +113,7 @@ Routine DesktopActivity::WatchBackKey() {
             if (!event.isDown || event.isRepeat) continue;
             if (shownDialog && (event.key == Key::Escape || event.key == Key::Enter)) {
                 shownDialog->Close();
-            } else if (event.key == Key::Escape) {
+            } else if (event.key == Key::Escape && !InputField::HasKeyboard()) {
                 Send("OnBackButtonPressed", "1");
             }
         }
