@@ -5,21 +5,14 @@ target_include_directories(gearbout_common INTERFACE ${CMAKE_SOURCE_DIR}/src)
 target_compile_definitions(gearbout_common INTERFACE GLM_FORCE_CTOR_INIT GEARBOUT_VERSION="${PROJECT_VERSION}")
 target_link_libraries(gearbout_common INTERFACE fmt::fmt nlohmann_json::nlohmann_json Threads::Threads)
 
-# gearbout_layer(<name> FOLDERS <folder>... [EXCLUDE <regex>] [USES <layer or library>...] [PRIVATE <library>...])
-# Defines gearbout::<name>, linked whole: components register themselves, so nothing names their object files.
+# gearbout_layer(<name> FOLDERS <folder>... [USES <layer or library>...] [PRIVATE <library>...]) defines gearbout::<name>.
 function(gearbout_layer name)
-    cmake_parse_arguments(ARG "" "EXCLUDE" "FOLDERS;USES;PRIVATE" ${ARGN})
+    cmake_parse_arguments(ARG "" "" "FOLDERS;USES;PRIVATE" ${ARGN})
     gearbout_sources(sources ${ARG_FOLDERS})
-    if(ARG_EXCLUDE)
-        list(FILTER sources EXCLUDE REGEX ${ARG_EXCLUDE})
-    endif()
     add_library(gearbout_${name} STATIC ${sources})
+    add_library(gearbout::${name} ALIAS gearbout_${name})
     target_link_libraries(gearbout_${name} PUBLIC gearbout_common ${ARG_USES} PRIVATE ${ARG_PRIVATE})
     gearbout_precompile(gearbout_${name})
-
-    add_library(gearbout_${name}_whole INTERFACE)
-    target_link_libraries(gearbout_${name}_whole INTERFACE "$<LINK_LIBRARY:WHOLE_ARCHIVE,gearbout_${name}>")
-    add_library(gearbout::${name} ALIAS gearbout_${name}_whole)
 endfunction()
 
 # gearbout_program(<name> SOURCES <file>... | FOLDERS <folder>... USES <layer or library>...)
@@ -28,13 +21,9 @@ function(gearbout_program name)
     gearbout_sources(sources ${ARG_FOLDERS})
     add_executable(${name} ${ARG_SOURCES} ${sources})
     target_link_libraries(${name} PRIVATE gearbout_common ${ARG_USES})
-    # Layers name each other plainly, so a program must say that its wish to have one whole wins.
-    set(whole ${ARG_USES})
-    list(FILTER whole INCLUDE REGEX "^gearbout::")
-    list(TRANSFORM whole REPLACE "::" "_")
-    foreach(layer ${whole})
-        set_target_properties(${name} PROPERTIES LINK_LIBRARY_OVERRIDE_${layer} WHOLE_ARCHIVE)
-    endforeach()
+    # Components and scenarios register themselves, so nothing names their object files.
+    set_target_properties(${name} PROPERTIES
+        LINK_LIBRARY_OVERRIDE "WHOLE_ARCHIVE,gearbout_engine,gearbout_game,gearbout_desktop,gearbout_playtest")
     gearbout_precompile(${name})
 endfunction()
 

@@ -42,7 +42,8 @@ public:
     /// With `withheld`, it promises that many bytes more than it sends.
     void Serve(const std::string& path, const std::string& body, size_t withheld = 0) {
         const std::scoped_lock lock(mutex);
-        replies["/" + path] = fmt::format("HTTP/1.0 200 OK\r\nContent-Length: {}\r\n\r\n{}", body.size() + withheld, body);
+        replies["/" + path] =
+            fmt::format("HTTP/1.0 200 OK\r\nContent-Length: {}\r\n\r\n{}", body.size() + withheld, body);
     }
 
 private:

@@ -43,7 +43,8 @@ std::optional<std::vector<std::string>> AssetBundleManager::GetAssetNamesInBundl
 }
 
 bool AssetBundleManager::AssetBundleExists(const std::vector<std::string>& names) {
-    return std::ranges::all_of(names, [](const auto& name) { return AssetUtil::FileExists(AssetUtil::GetBundlePath(name)); });
+    return std::ranges::all_of(names,
+                               [](const auto& name) { return AssetUtil::FileExists(AssetUtil::GetBundlePath(name)); });
 }
 
 template <class T>

@@ -43,7 +43,9 @@ struct Animator::Machine {
     void AddState(const Element& source) {
         source.AllowOnly({"name", "loop", "next", "length", "blend", "hold"});
         states.push_back({Clip::Read(source, channels),
-                          {.loop = source.Get("loop", false), .blend = source.Get("blend", 0.0f), .hold = source.Get("hold", false)}});
+                          {.loop = source.Get("loop", false),
+                           .blend = source.Get("blend", 0.0f),
+                           .hold = source.Get("hold", false)}});
     }
 
     void AddTransition(const Element& source) {
@@ -92,7 +94,8 @@ const std::string& Animator::State() const {
 
 void Animator::OnAnimate() {
     if (!triggers.empty() && TakeTransition()) return;
-    playback.Advance(unscaled ? Time::UnscaledDelta() : Time::Delta(), [this](const auto& name) { onEvent.Emit(name); });
+    playback.Advance(unscaled ? Time::UnscaledDelta() : Time::Delta(),
+                     [this](const auto& name) { onEvent.Emit(name); });
     const std::optional<size_t> next = machine->states[state].next;
     if (next && playback.HasEnded()) Enter(*next, machine->states[*next].options.blend);
 }

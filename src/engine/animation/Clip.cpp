@@ -83,7 +83,8 @@ Clip Clip::Read(const Element& element, std::vector<Channel>& channels) {
         clip.length = std::max(clip.length, keys.back().time);
         auto targets = child.Get<std::vector<std::string>>("target", {});
         if (targets.empty()) targets.emplace_back();
-        for (const std::string& target : targets) clip.tracks.push_back({ChannelOf(child, target, property, channels), keys});
+        for (const std::string& target : targets)
+            clip.tracks.push_back({ChannelOf(child, target, property, channels), keys});
     }
     clip.length = element.Get("length", clip.length);
     return clip;

@@ -38,8 +38,8 @@ struct Particle {
 
 /// How a system's particles are born, fly and look (docs/animation.md). A Vec2 is a range.
 struct ParticleLook {
-    GB_FIELDS(sprite, lifetime, speed, startSize, angle, spin, shape, radius, onEdge, spread, box, gravity, drag, colors,
-              sizeOverLife, colorOverLife, space, facing, additive);
+    GB_FIELDS(sprite, lifetime, speed, startSize, angle, spin, shape, radius, onEdge, spread, box, gravity, drag,
+              colors, sizeOverLife, colorOverLife, space, facing, additive);
 
     /// `isFlat` keeps it in the x-y plane.
     Particle Bear(RandomStream& random, bool isFlat) const;

@@ -70,7 +70,8 @@ bool ParticleSystem::IsPlaying() const {
     return std::ranges::any_of(Object()->GetAllInChildren<ParticleSystem>(), [](const ParticleSystem* system) {
         if (!system->start) return false;
         const bool isOneBurst = system->rate <= 0 && system->ratePerDistance <= 0 && !system->loop;
-        const double lastDeath = (isOneBurst ? *system->start : system->end) + (system->sprite ? system->lifetime.y : 0);
+        const double lastDeath =
+            (isOneBurst ? *system->start : system->end) + (system->sprite ? system->lifetime.y : 0);
         return system->Now() < (system->sprite ? lastDeath : system->end);
     });
 }
@@ -82,7 +83,8 @@ std::vector<ParticleQuad> ParticleSystem::Quads(const Mat4& placement) const {
         EmitByDistance(placement);
     }
     const double now = Now();
-    std::erase_if(flight.particles, [now](const Particle& particle) { return now >= particle.birth + particle.lifetime; });
+    std::erase_if(flight.particles,
+                  [now](const Particle& particle) { return now >= particle.birth + particle.lifetime; });
     std::vector<ParticleQuad> quads;
     for (const Particle& particle : flight.particles) {
         quads.push_back(QuadOf(particle, static_cast<float>(now - particle.birth), placement));

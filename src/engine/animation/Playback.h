@@ -8,7 +8,8 @@
 
 namespace gb {
 
-/// Plays one clip at a time on the objects of one copy, fading from the pose before. What Animator and ClipPlayer share.
+/// Plays one clip at a time on the objects of one copy, fading from the pose before. What Animator and ClipPlayer
+/// share.
 class Playback {
 public:
     struct Options {

@@ -96,7 +96,9 @@ void ModelTracer::AddFaces(const Hull& hull, const Body& body, Color color, Vec3
     const ShapeStyle& style = hull.style;
     const bool isLit = style.shading != Shading::Unlit;
     const bool isSmooth = style.isSmooth && isLit;
-    ViewBatch& batch = color.a < 1 ? batches.seeThrough : isSmooth || body.IsHologram() ? batches.smooth : batches.faceted;
+    ViewBatch& batch = color.a < 1                     ? batches.seeThrough
+                       : isSmooth || body.IsHologram() ? batches.smooth
+                                                       : batches.faceted;
     ViewVertex vertex{.color = PackColor(color),
                       .inputs = {0, 0, PackInput(body.look.flash), ShadingInput(style.shading, body.IsHologram())}};
 
@@ -215,8 +217,8 @@ void ModelTracer::AddHullShadow(const Hull& hull, const Mat4& placement, const V
         if (vertexOf[point] != NO_VERTEX) return vertexOf[point];
         const Vec3 fallen = OnGround(placement * Vec4(hull.points[point], 1), floor);
         const Vec3 place = (fallen - ground.center) * toStage;
-        return vertexOf[point] =
-                   batch.Add({viewpoint.toClip * Vec4(fallen, 1), color, {PackInput(place.x), PackInput(place.z), 0, 0}});
+        return vertexOf[point] = batch.Add(
+                   {viewpoint.toClip * Vec4(fallen, 1), color, {PackInput(place.x), PackInput(place.z), 0, 0}});
     };
 
     if (hull.style.form == Form::Convex) {

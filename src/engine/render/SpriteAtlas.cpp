@@ -20,8 +20,9 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::Load(AssetLibrary& library, const std:
             const auto [x, y, width, height] = entry.at("rect").get<std::array<float, 4>>();
             const auto size = entry.at("size").get<std::array<float, 2>>();
             const auto [left, bottom, right, top] = entry.at("border").get<std::array<float, 4>>();
-            atlas->sprites[name] = std::make_shared<Sprite>(name, texture, Area{Vec2(x, y) / texels, Vec2(width, height) / texels},
-                                                            Vec2(size[0], size[1]), Vec4(left, bottom, right, top));
+            atlas->sprites[name] =
+                std::make_shared<Sprite>(name, texture, Area{Vec2(x, y) / texels, Vec2(width, height) / texels},
+                                         Vec2(size[0], size[1]), Vec4(left, bottom, right, top));
         }
     } catch (const std::exception& error) {
         throw std::runtime_error(file + " is not a readable atlas: " + error.what());
@@ -39,7 +40,8 @@ void ParseInto(std::string_view text, SpriteRef& sprite) {
     if (text.empty()) return;
     const size_t slash = text.rfind('/');
     if (slash != text.npos) {
-        sprite = Resources::Load<SpriteAtlas>("Atlas/" + std::string(text.substr(0, slash)))->Find(text.substr(slash + 1));
+        sprite =
+            Resources::Load<SpriteAtlas>("Atlas/" + std::string(text.substr(0, slash)))->Find(text.substr(slash + 1));
     }
     if (!sprite) throw std::runtime_error("there is no sprite " + std::string(text));
 }

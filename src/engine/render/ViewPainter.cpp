@@ -120,7 +120,8 @@ void ViewPainter::DrawParticles(const ViewContents& contents, const Viewpoint& v
 void ViewPainter::AddSky(const Sky& sky) {
     constexpr float DEPTH = 0.999999f;
     for (const Vec2& corner : {Vec2(-1, -1), Vec2(1, -1), Vec2(1, 1), Vec2(-1, 1)}) {
-        batches.smooth.Add({Vec4(corner, DEPTH, 1), PackColor(corner.y > 0 ? sky.top : sky.bottom),
+        batches.smooth.Add({Vec4(corner, DEPTH, 1),
+                            PackColor(corner.y > 0 ? sky.top : sky.bottom),
                             {0, 0, 0, ShadingInput(Shading::Unlit, false)}});
     }
     batches.smooth.ClosePolygon(4);

@@ -38,7 +38,8 @@ void Cut(Outline& outline, int axis, float limit, float side) {
         if (inside(from) >= 0) kept.vertices[kept.count++] = from;
         if ((inside(from) >= 0) == (inside(to) >= 0)) continue;
         const float t = inside(from) / (inside(from) - inside(to));
-        kept.vertices[kept.count++] = {glm::mix(from.position, to.position, t), glm::mix(from.uv, to.uv, t), from.color, from.edge};
+        kept.vertices[kept.count++] = {glm::mix(from.position, to.position, t), glm::mix(from.uv, to.uv, t), from.color,
+                                       from.edge};
     }
     outline = kept;
 }
@@ -96,11 +97,13 @@ void CanvasPainter::Quad(const Area& area, Color color, Texture* texture, const 
 }
 
 void CanvasPainter::Polygon(std::span<const Corner> corners, Color color, Texture* texture, Blend blend) {
-    const bool isSolid = color.a * inherited.alpha >= 1 && (blend == Blend::Opaque || (blend == Blend::Normal && !texture));
+    const bool isSolid =
+        color.a * inherited.alpha >= 1 && (blend == Blend::Opaque || (blend == Blend::Normal && !texture));
     Submit(corners, color, blend, {.texture = texture, .isOpaque = isSolid});
 }
 
-void CanvasPainter::Glyph(Typeface typeface, char32_t character, Vec2 origin, float fontSize, Color color, float swell) {
+void CanvasPainter::Glyph(Typeface typeface, char32_t character, Vec2 origin, float fontSize, Color color,
+                          float swell) {
     const GlyphSheet::Glyph& glyph = glyphs->Find(typeface, character);
     const float pixelsPerEm = fontSize * glm::length(placement[1]) * pixelScale;
     if (glyph.box.size.x <= 0 || pixelsPerEm <= 0) return;
@@ -113,11 +116,13 @@ void CanvasPainter::Glyph(Typeface typeface, char32_t character, Vec2 origin, fl
            {.glyphs = glyphs.get()}, {0.5f - swell / EMS_PER_UNIT, EMS_PER_UNIT * pixelsPerEm});
 }
 
-void CanvasPainter::Submit(std::span<const Corner> corners, Color color, Blend blend, const PaintState& state, Vec2 edge) {
+void CanvasPainter::Submit(std::span<const Corner> corners, Color color, Blend blend, const PaintState& state,
+                           Vec2 edge) {
     const float alpha = Clamp01(color.a * inherited.alpha);
     const glm::u8vec4 paint = PackColor((color * alpha).WithAlpha(blend == Blend::Additive ? 0 : alpha));
     Outline outline;
-    for (const Corner& corner : corners) outline.vertices[outline.count++] = {ToScreen(corner.position), corner.uv, paint, edge};
+    for (const Corner& corner : corners)
+        outline.vertices[outline.count++] = {ToScreen(corner.position), corner.uv, paint, edge};
     for (int axis = 0; axis < 2; ++axis) {
         Cut(outline, axis, inherited.clip.min[axis], 1);
         Cut(outline, axis, inherited.clip.Max()[axis], -1);

@@ -80,7 +80,8 @@ float Font::Kerning(char32_t left, char32_t right) {
     // After an f the shaper would measure a ligature, which is not what gets drawn.
     if (isNew && left != 'f') {
         const Face& face = *forMeasures;
-        entry->second = (face.Width({left, right}) - face.Width({left}) - face.Width({right}) + face.Width({})) / MEASURING_SIZE;
+        entry->second =
+            (face.Width({left, right}) - face.Width({left}) - face.Width({right}) + face.Width({})) / MEASURING_SIZE;
     }
     return entry->second;
 }
@@ -96,7 +97,8 @@ Font::Coverage Font::Rasterize(char32_t character) const {
 
     Coverage coverage{.size = {surface->w, endRow - firstRow}, .origin = {origin.x, origin.y - firstRow}};
     for (int y = firstRow; y < endRow; ++y) {
-        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch);
+        const auto* row =
+            reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch);
         for (int x = 0; x < surface->w; ++x) coverage.pixels.push_back(row[x] >> 24);
     }
     return coverage;

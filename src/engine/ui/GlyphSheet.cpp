@@ -72,7 +72,8 @@ GlyphSheet::GlyphSheet() {
     const std::vector<uint8_t> blank(SHEET_SIDE * SHEET_SIDE);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, SHEET_SIDE, SHEET_SIDE, 0, GL_RED, GL_UNSIGNED_BYTE, blank.data());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) glTexParameteri(GL_TEXTURE_2D, axis, GL_CLAMP_TO_EDGE);
+    for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
+        glTexParameteri(GL_TEXTURE_2D, axis, GL_CLAMP_TO_EDGE);
 }
 
 GlyphSheet::~GlyphSheet() {

@@ -59,7 +59,8 @@ void PaintSliced(const Brush& brush, const Area& area, const Sprite& sprite, flo
 void PaintTiled(const Brush& brush, const Area& area, Vec2 tile) {
     tile = glm::max(tile, SMALLEST_TILE);
     for (float y = area.min.y; y < area.Max().y; y += tile.y) {
-        for (float x = area.min.x; x < area.Max().x; x += tile.x) brush.Piece({{x, y}, tile}, CanvasPainter::WHOLE_TEXTURE);
+        for (float x = area.min.x; x < area.Max().x; x += tile.x)
+            brush.Piece({{x, y}, tile}, CanvasPainter::WHOLE_TEXTURE);
     }
 }
 
@@ -74,7 +75,8 @@ void PaintSweep(const Brush& brush, const Area& area, float amount, float side) 
         return corner(direction * 0.5f / std::max(std::abs(direction.x), std::abs(direction.y)));
     };
     for (float from = 0; from < amount; from += 0.125f) {
-        brush.painter.Polygon(std::array{corner({}), rim(from), rim(std::min(from + 0.125f, amount))}, brush.color, brush.texture);
+        brush.painter.Polygon(std::array{corner({}), rim(from), rim(std::min(from + 0.125f, amount))}, brush.color,
+                              brush.texture);
     }
 }
 
@@ -98,8 +100,12 @@ void Image::Paint(CanvasPainter& painter) {
     const Area area = preserveAspect && shown ? Rect().LocalArea().Fitted(shown->size) : Rect().LocalArea();
     if (!painter.WouldShow(area)) return;
     const float amount = std::isnan(fillAmount) ? 0 : Clamp01(fillAmount);
-    const Brush brush{painter, color, shown ? shown->texture.get() : nullptr, shown ? shown->uv : Area(),
-                      opaque ? Blend::Opaque : Blend::Normal, Filled(area, fill, amount)};
+    const Brush brush{painter,
+                      color,
+                      shown ? shown->texture.get() : nullptr,
+                      shown ? shown->uv : Area(),
+                      opaque ? Blend::Opaque : Blend::Normal,
+                      Filled(area, fill, amount)};
     if (fill >= Fill::Clockwise) {
         PaintSweep(brush, area, amount, fill == Fill::Clockwise ? 1 : -1);
     } else if (shown && tiled) {

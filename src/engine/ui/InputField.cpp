@@ -81,7 +81,8 @@ void InputField::OnUpdate() {
         Edit(characters, event.key);
         ends |= event.key == Key::Enter || event.key == Key::Escape;
     }
-    if (std::string edited = EncodeUtf8(characters); edited != text) onValueChanged.Emit(std::string(text = std::move(edited)));
+    if (std::string edited = EncodeUtf8(characters); edited != text)
+        onValueChanged.Emit(std::string(text = std::move(edited)));
     if (ends) EndEdit();
 }
 
@@ -139,7 +140,8 @@ void InputField::Paint(CanvasPainter& painter) {
     float x = shown.empty() ? area.size.x * SpareRoomBefore(label->alignment).x : shown[0].origin.x;
     if (before > 0) x = shown[before - 1].origin.x + shown[before - 1].advance;
     painter.SetTransform(label->Object()->WorldMatrix());
-    painter.Quad({{area.min.x + x, area.Center().y - label->fontSize / 2}, {CARET_WIDTH, label->fontSize}}, label->color);
+    painter.Quad({{area.min.x + x, area.Center().y - label->fontSize / 2}, {CARET_WIDTH, label->fontSize}},
+                 label->color);
 }
 
 }  // namespace gb

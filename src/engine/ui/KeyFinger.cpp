@@ -14,8 +14,9 @@ constexpr int FIRST_FINGER = 1 << 20;
 
 /// A key that went down and up within one frame counts for that frame.
 bool IsDown(Key key) {
-    return Input::IsKeyHeld(key) ||
-           std::ranges::any_of(Input::KeyEvents(), [key](const KeyEvent& event) { return event.key == key && event.isDown; });
+    return Input::IsKeyHeld(key) || std::ranges::any_of(Input::KeyEvents(), [key](const KeyEvent& event) {
+               return event.key == key && event.isDown;
+           });
 }
 
 float Either(Key letter, Key arrow) {

@@ -77,13 +77,15 @@ void PointerRouter::End(Finger& finger, bool mayClick) {
 
 void PointerRouter::Hover(Finger& finger, SceneObject* hit) {
     std::vector<Handle<SceneObject>> now;
-    for (SceneObject* object = hit; (object = NearestWithHandler(object)); object = object->Parent()) now.emplace_back(object);
+    for (SceneObject* object = hit; (object = NearestWithHandler(object)); object = object->Parent())
+        now.emplace_back(object);
     const std::vector<Handle<SceneObject>> before = std::exchange(finger.hovered, now);
     for (const Handle<SceneObject>& object : before) {
         if (std::count(now.begin(), now.end(), object) == 0) Tell(object, &PointerHandler::OnPointerExit, finger.event);
     }
     for (const Handle<SceneObject>& object : now) {
-        if (std::count(before.begin(), before.end(), object) == 0) Tell(object, &PointerHandler::OnPointerEnter, finger.event);
+        if (std::count(before.begin(), before.end(), object) == 0)
+            Tell(object, &PointerHandler::OnPointerEnter, finger.event);
     }
 }
 

@@ -74,7 +74,8 @@ void QuadBatcher::Add(std::span<const PaintVertex> polygon, const PaintState& st
     }
     const auto first = static_cast<uint32_t>(batch.vertices.size());
     batch.vertices.insert(batch.vertices.end(), polygon.begin(), polygon.end());
-    for (uint32_t i = 2; i < polygon.size(); ++i) batch.indices.insert(batch.indices.end(), {first, first + i - 1, first + i});
+    for (uint32_t i = 2; i < polygon.size(); ++i)
+        batch.indices.insert(batch.indices.end(), {first, first + i - 1, first + i});
 }
 
 QuadBatcher::Batch& QuadBatcher::BatchFor(const PaintState& state, const Area& bounds) {

@@ -23,7 +23,8 @@ constexpr float WHEEL_STEP = 140;
 GB_COMPONENT(ScrollView);
 
 float ScrollView::Offset() const {
-    return content->Object()->LocalPosition()[Along()] + content->LocalArea().min[Along()] - Rect().LocalArea().min[Along()];
+    return content->Object()->LocalPosition()[Along()] + content->LocalArea().min[Along()] -
+           Rect().LocalArea().min[Along()];
 }
 
 void ScrollView::SetOffset(float offset) {

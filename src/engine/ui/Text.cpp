@@ -14,11 +14,13 @@ constexpr float OUTLINE_WIDTH = 0.095f;
 constexpr float OUTLINE_DROP = 0.07f;
 constexpr float SPRITE_SIZE = 1.1f;
 
-void PaintSprite(CanvasPainter& painter, const TextLayout::Character& character, Vec2 origin, float capHeight, float alpha) {
+void PaintSprite(CanvasPainter& painter, const TextLayout::Character& character, Vec2 origin, float capHeight,
+                 float alpha) {
     const Vec2 center = origin + Vec2(character.advance, capHeight * character.fontSize) * 0.5f;
     const Vec2 size(SPRITE_SIZE * character.fontSize);
     const Sprite& sprite = *character.sprite;
-    painter.Quad(Area{center - size * 0.5f, size}.Fitted(sprite.size), WHITE.WithAlpha(alpha), sprite.texture.get(), sprite.uv);
+    painter.Quad(Area{center - size * 0.5f, size}.Fitted(sprite.size), WHITE.WithAlpha(alpha), sprite.texture.get(),
+                 sprite.uv);
 }
 
 }  // namespace
@@ -91,7 +93,8 @@ void Text::Paint(CanvasPainter& painter) {
         for (const TextLayout::Character& character : layout.characters) {
             if (!outline || character.code <= ' ') continue;
             painter.Glyph(font, character.code, topLeft + character.origin - Vec2(0, drop * character.fontSize),
-                          character.fontSize, outlineColor.WithAlpha(outlineColor.a * color.a * color.a), OUTLINE_WIDTH);
+                          character.fontSize, outlineColor.WithAlpha(outlineColor.a * color.a * color.a),
+                          OUTLINE_WIDTH);
         }
     }
     for (const TextLayout::Character& character : layout.characters) {

@@ -74,7 +74,8 @@ void Place(TextLayout& layout, const TextStyle& style, Vec2 box, bool splitsWord
         layout.extent.y += line.fontSize * (&line == &lines[0] ? TextLayout::LEADING + capHeight : style.lineSpacing);
         layout.extent.x = std::max(layout.extent.x, line.width);
         float x = (box.x - line.width) * before.x;
-        for (Character& character : line.characters) character.origin = {std::exchange(x, x + character.advance), -layout.extent.y};
+        for (Character& character : line.characters)
+            character.origin = {std::exchange(x, x + character.advance), -layout.extent.y};
     }
     if (!lines.empty()) layout.extent.y += lines.back().fontSize * TextLayout::LEADING;
     for (Character& character : layout.characters) character.origin.y -= (box.y - layout.extent.y) * before.y;

@@ -33,9 +33,10 @@ SocialManager::~SocialManager() = default;
 
 void SocialManager::Init() {
     const AppConfig& config = AppConfig::Instance();
-    client = std::make_unique<ServerClient>(ServerAddress{config.GetNakamaProtocol(), config.GetNakamaHost(),
-                                                          config.GetNakamaPort(), config.appConfigData.trustedCertificates},
-                                            config.GetNakamaSocketKey());
+    client =
+        std::make_unique<ServerClient>(ServerAddress{config.GetNakamaProtocol(), config.GetNakamaHost(),
+                                                     config.GetNakamaPort(), config.appConfigData.trustedCertificates},
+                                       config.GetNakamaSocketKey());
 }
 
 Task<> SocialManager::ConnectServer(std::string platformServiceId, std::function<void(bool)> onConnectFinished) {

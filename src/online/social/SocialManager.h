@@ -93,7 +93,8 @@ public:
     Task<SocialStatusCode> StorageWriteObject(std::string inCollection, std::string inKey, std::string inValue,
                                               int inPermissionRead);
     /// An object that is missing, or not the player's to read, is an error.
-    Task<SocialResult<std::string>> StorageReadObject(std::string inCollection, std::string inKey, std::string inUserId);
+    Task<SocialResult<std::string>> StorageReadObject(std::string inCollection, std::string inKey,
+                                                      std::string inUserId);
     /// The first page only.
     Task<SocialResult<std::vector<gearbout_server::StorageData>>> StorageListObjects(std::string collection,
                                                                                      std::string owner, int limit);

@@ -45,7 +45,8 @@ void SocialManager::CreateSocket() {
             pendingNotifications.push_back(CreateNotificationDataFrom(notification));
         }),
         .channelMessage = posted([this](const api::ChannelMessage& message) { pendingMessages.push_back(message); }),
-        .channelPresence = posted([this](const api::PresenceEvent& event) { Tell(callbacks.onChannelPresence, event); }),
+        .channelPresence =
+            posted([this](const api::PresenceEvent& event) { Tell(callbacks.onChannelPresence, event); }),
         .statusPresence = posted([this](const api::PresenceEvent& event) { Tell(callbacks.onStatusPresence, event); }),
         .streamPresence = posted([this](const api::PresenceEvent& event) { Tell(callbacks.onStreamPresence, event); }),
         .matchPresence = posted([this](const api::PresenceEvent& event) {

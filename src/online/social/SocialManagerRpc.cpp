@@ -31,11 +31,12 @@ Task<SocialResult<std::string>> SocialManager::ClientRPC(std::string rpcId, std:
 Task<SocialStatusCode> SocialManager::TrackKafka(std::string, Json payload) {
     const ServerAddress& server = client->Address();
     const std::string httpKey = EscapeUrlPart(AppConfig::Instance().GetNakamaHttpKey(false));
-    const auto reply = co_await Settle(SendHttp({.method = "POST",
-                                                 .url = fmt::format("{}/v2/rpc/track?http_key={}&unwrap=true", server.Url(), httpKey),
-                                                 .headers = {{"Content-Type", "application/json"}},
-                                                 .body = DumpJson(payload),
-                                                 .trustedCertificates = server.trustedCertificates}));
+    const auto reply =
+        co_await Settle(SendHttp({.method = "POST",
+                                  .url = fmt::format("{}/v2/rpc/track?http_key={}&unwrap=true", server.Url(), httpKey),
+                                  .headers = {{"Content-Type", "application/json"}},
+                                  .body = DumpJson(payload),
+                                  .trustedCertificates = server.trustedCertificates}));
     co_return reply.Ok() && reply.data.Ok() ? SocialStatusCode::Success : SocialStatusCode::Error;
 }
 

@@ -20,8 +20,8 @@ Task<SocialResult<std::string>> SocialManager::StorageReadObject(std::string inC
     co_return {SocialStatusCode::Success, objects.data[0].value};
 }
 
-Task<SocialResult<std::vector<StorageData>>> SocialManager::StorageListObjects(std::string collection, std::string owner,
-                                                                               int limit) {
+Task<SocialResult<std::vector<StorageData>>> SocialManager::StorageListObjects(std::string collection,
+                                                                               std::string owner, int limit) {
     const auto page =
         co_await Call([=, this] { return client->ListStorageObjects(CurrentSession(), collection, owner, limit); });
     SocialResult<std::vector<StorageData>> result{page.status};

@@ -19,9 +19,9 @@ TEST_F(BundleStore, OnlyAWholeDownloadReplacesTheFile) {
     server.Serve("whole", "new");
     server.Serve("cut", "ne", 1);
     const std::string path = AssetUtil::GetBundlePath("pack");
-    for (const auto& [name, status, kept] : {std::tuple("missing", DownloadStatus::ERROR, "old"),
-                                             std::tuple("cut", DownloadStatus::ERROR, "old"),
-                                             std::tuple("whole", DownloadStatus::FINISHED, "new")}) {
+    for (const auto& [name, status, kept] :
+         {std::tuple("missing", DownloadStatus::ERROR, "old"), std::tuple("cut", DownloadStatus::ERROR, "old"),
+          std::tuple("whole", DownloadStatus::FINISHED, "new")}) {
         WriteFile(path, "old");
         const auto handle = std::make_shared<DownloadHandles>(name, server.Url() + name, path);
         int completions = 0;

@@ -150,7 +150,8 @@ void ReadRing(const Element& element, Shape& shape) {
     const int dashes = Bounded(element, "dashes", 0, 0, MAX_SIDES);
     const float fill = Bounded(element, "dashFill", 0.74f, 0.01f, 1.0f);
     std::vector<Arc> arcs;
-    for (int i = 0; i < dashes; ++i) arcs.push_back({whole.start + whole.sweep * i / dashes, whole.sweep * fill / dashes});
+    for (int i = 0; i < dashes; ++i)
+        arcs.push_back({whole.start + whole.sweep * i / dashes, whole.sweep * fill / dashes});
     if (arcs.empty()) arcs.push_back(whole);
 
     shape.style.form = Form::Flat;
@@ -169,7 +170,8 @@ void ReadQuad(const Element& element, Shape& shape) {
 std::vector<Vec2> CutCorners(const std::vector<Vec2>& outline) {
     std::vector<Vec2> cut;
     for (size_t i = 0; i < outline.size(); ++i) {
-        for (const float part : {0.25f, 0.75f}) cut.push_back(Lerp(outline[i], outline[(i + 1) % outline.size()], part));
+        for (const float part : {0.25f, 0.75f})
+            cut.push_back(Lerp(outline[i], outline[(i + 1) % outline.size()], part));
     }
     return cut;
 }
