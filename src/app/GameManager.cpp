@@ -58,7 +58,7 @@ void GameManager::StartManagers(int64_t onlineTime) {
     time->Init(onlineTime);
     db->Init(asset->GetDatabaseText());
     userData->FitTo(*db);
-    modelFactory->Init();
+    modelFactory->Init(*asset);
     botManager->Init(*userData, *db, *modelFactory);
 
     for (auto& random : randomManagers) {

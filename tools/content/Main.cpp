@@ -4,6 +4,7 @@
 #include "content/Checks.h"
 #include "content/RuleRunner.h"
 #include "content/SourceRules.h"
+#include "content/parts/PartRules.h"
 #include "engine/core/Program.h"
 
 namespace gb {
@@ -12,6 +13,8 @@ namespace {
 void BuildContent(const BuildFolders& folders) {
     RuleRunner runner(folders.output);
     runner.Run(SourceRules(folders), std::thread::hardware_concurrency());
+    runner.Run(FittedPartRules(folders), 1);
+    runner.Run({PartPicturesRule(folders)}, 1);
     runner.RemoveStrays();
     CheckTemplates(folders.output);
     std::printf("Content: %d steps run, every template checked\n", runner.BuiltCount());

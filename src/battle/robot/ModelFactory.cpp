@@ -2,14 +2,15 @@
 
 #include <stdexcept>
 
-#include "engine/assets/Resources.h"
+#include "app/assets/AssetManager.h"
 #include "engine/scene/ComponentType.h"
 
 namespace gb {
 
 GB_COMPONENT(ModelFactory);
 
-void ModelFactory::Init() {
+void ModelFactory::Init(AssetManager& inAssets) {
+    assets = &inAssets;
     for (const ModelMapping& mapping : modelMappings) {
         for (const ModelById& model : mapping.modelById) modelDict[{mapping.modelType, model.id}] = model.modelPrefab;
     }
@@ -28,12 +29,12 @@ SceneObject* ModelFactory::InstantiateBotModel(PartType type, const std::string&
 
 SceneObject* ModelFactory::InstantiateBotModelFromAsset(const std::string& partsName, SceneObject* container,
                                                         bool leftSide) const {
-    const TemplateRef prefab = Resources::Find<Template>("Prefab/Parts/" + partsName + (leftSide ? "_Left" : ""));
+    const TemplateRef prefab = assets->GetOrLoadPartModelPrefabFromDict(partsName, leftSide);
     return prefab ? prefab->Instantiate(container) : nullptr;
 }
 
 SceneObject* ModelFactory::InstantiateBotUIFromAsset(const std::string& partsName, SceneObject* container) const {
-    const TemplateRef prefab = Resources::Find<Template>("Prefab/UIPart/UIParts_" + partsName);
+    const TemplateRef prefab = assets->GetOrLoadPartUIPrefabFromDict(partsName);
     return prefab ? prefab->Instantiate(container) : nullptr;
 }
 

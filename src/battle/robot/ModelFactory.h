@@ -11,6 +11,8 @@
 
 namespace gb {
 
+class AssetManager;
+
 struct ModelById {
     GB_FIELDS(id, modelPrefab);
 
@@ -30,7 +32,8 @@ class ModelFactory : public Component {
 public:
     GB_FIELDS(modelMappings);
 
-    void Init();
+    /// `inAssets` must outlive it.
+    void Init(AssetManager& inAssets);
 
     /// Throws std::runtime_error when no mapping names the id.
     SceneObject* InstantiateBotModel(PartType type, const std::string& id, SceneObject* container) const;
@@ -43,6 +46,7 @@ public:
 private:
     std::vector<ModelMapping> modelMappings;
 
+    AssetManager* assets = nullptr;
     std::map<std::pair<PartType, std::string>, TemplateRef> modelDict;
 };
 
