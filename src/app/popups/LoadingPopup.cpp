@@ -1,0 +1,48 @@
+#include "app/popups/LoadingPopup.h"
+
+#include "app/GameManager.h"
+#include "app/framework/Orvel.h"
+#include "app/time/TimeManager.h"
+#include "app/ui/UIManager.h"
+#include "engine/animation/Animator.h"
+#include "engine/scene/ComponentType.h"
+#include "engine/ui/Text.h"
+
+namespace gb {
+
+GB_COMPONENT(LoadingPopup);
+
+Routine LoadingPopup::Enter(StateChangePayload payload) {
+    Object()->SetParent(handle.ui->canvasRect->Object());
+    loadingText->text = Orvel::Copy().GetCopy(CopyEnum::LOADINGSCREEN_LOADING);
+    CheckConnection(payload.GetOr(0, false));
+    co_await NextFrame();
+}
+
+Task<> LoadingPopup::CheckConnection(bool forceReconnect) {
+    bool isInStep = !forceReconnect && co_await RequestTime();
+    if (!isInStep) isInStep = co_await Connect();
+    handle.ui->PopPopup();
+    if (!isInStep) handle.ui->QueuePopup(PopupState::NoInternet);
+}
+
+Task<bool> LoadingPopup::Connect() {
+    co_return co_await RequestTime();
+}
+
+Task<bool> LoadingPopup::RequestTime() {
+    SyncTime(TimeManager::GetDeviceTime());
+    co_return true;
+}
+
+void LoadingPopup::SyncTime(int64_t serverTime) {
+    GameManager& game = *handle.gameManager;
+    if (!game.initialized) {
+        // The loading screen's own request failed, and this is the first answer.
+        game.InitManagers(serverTime);
+        return;
+    }
+    game.time->SyncTime(serverTime, 0);
+}
+
+}  // namespace gb
