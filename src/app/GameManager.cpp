@@ -41,6 +41,7 @@ void GameManager::CreateManagers() {
 }
 
 void GameManager::InitManagers(int64_t onlineTime) {
+    if (initialized) return;
     try {
         StartManagers(onlineTime);
     } catch (const std::exception& error) {

@@ -36,7 +36,7 @@ public:
 
     /// Makes the managers and shows the loading screen.
     void Init(Main& inMain);
-    /// Brings the managers up and shows the first screen. `onlineTime` is the server's, in ms since 1970.
+    /// Brings the managers up and shows the first screen, once. `onlineTime` is the server's, in ms since 1970.
     void InitManagers(int64_t onlineTime);
     void DoUpdate(float dtSec);
 
