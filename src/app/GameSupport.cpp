@@ -2,7 +2,11 @@
 
 #include "app/Main.h"
 #include "app/framework/AppManager.h"
+#include "app/framework/Orvel.h"
 #include "app/native/NativeWrapper.h"
+#include "online/social/SocialManager.h"
+#include "protocol/ProtoJson.h"
+#include "protocol/serverapi.pb.h"
 
 namespace gb {
 
@@ -25,6 +29,16 @@ bool GameSupport::HasAnyProcess() const {
     return nativeWrapper->nativeAlertShowing;
 }
 
+Task<std::optional<int64_t>> GameSupport::ServerGetTime() {
+    const SocialResult<std::string> reply = co_await Orvel::Social().SocketRPC("get_time", "{}");
+    try {
+        if (reply.Ok()) co_return ParseProtoJson<gearbout_server::ResponseGetTime>(reply.data).timestamp();
+    } catch (const std::runtime_error& error) {
+        Log::Warning("The server's time cannot be read: {}", error.what());
+    }
+    co_return std::nullopt;
+}
+
 Routine GameSupport::Initialize() {
     nativeWrapper->SignInToPlatformService(false);
     co_await Until([this] { return main->platformServiceFinished; });
@@ -32,12 +46,25 @@ Routine GameSupport::Initialize() {
 }
 
 Routine GameSupport::InitializeConnectServer() {
+    if (!co_await ConnectServer()) {
+        // After a Retry, the last popup may still be closing.
+        co_await Until([this] { return !main->noInternetPopup; });
+        main->ShowNoInternetPopup([this] { main->StartRoutine(InitializeConnectServer()); });
+        co_return;
+    }
     if (!BootUp()) co_return;
     main->Load();
     InitHandlers();
     main->initialized = true;
 
     main->InitGameplay();
+}
+
+Task<bool> GameSupport::ConnectServer() {
+    const TaskSource<bool> answer(MainThread::OpenMailbox());
+    Orvel::Social().ConnectServer(main->platformServiceId.value_or(""),
+                                  [answer](bool isConnected) { answer.SetResult(isConnected); });
+    return answer.GetTask();
 }
 
 bool GameSupport::BootUp() {

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/Handle.h"
 #include "engine/flow/Routine.h"
+#include "engine/flow/Task.h"
 
 namespace gb {
 
@@ -25,6 +28,9 @@ public:
     /// Whether something of ours covers the game, so that a pause is not the player leaving.
     bool HasAnyProcess() const;
 
+    /// In ms since 1970; none when the server does not answer.
+    Task<std::optional<int64_t>> ServerGetTime();
+
     Handle<Main> main;
     std::unique_ptr<NativeWrapper> nativeWrapper;
 
@@ -32,6 +38,7 @@ private:
     Routine Initialize();
     /// Starts again from its top at each Retry, until the server answers.
     Routine InitializeConnectServer();
+    Task<bool> ConnectServer();
     /// False when the game's own files are unusable.
     bool BootUp();
     void InitHandlers();

@@ -1,8 +1,10 @@
 #include "app/ShellTest.h"
 #include "app/bundles/AssetUtil.h"
 #include "app/device/HapticManager.h"
+#include "app/popups/NoInternetPopup.h"
 #include "app/time/TimeManager.h"
 #include "engine/core/Files.h"
+#include "localserver/LocalServer.h"
 
 namespace gb {
 
@@ -71,6 +73,44 @@ TEST_F(StartUp, ADatabaseThatCannotBeLoadedIsExplainedAndEndsTheGame) {
     player.Tap("okButton");
     test.WaitFor("the game to end", [] { return Engine::Instance().IsQuitRequested(); });
     EXPECT_FALSE(test.Game().gameReady);
+}
+
+TEST_F(StartUp, RetryIsOfferedUntilTheServerIsBack) {
+    test.PrepareGame();
+    test.Host().Server()->Stop();
+    test.StartGame();
+    test.WaitFor("the popup", [&] { return test.Game().noInternetPopup.Get(); });
+    const Handle<NoInternetPopup> first = test.Game().noInternetPopup;
+    test.Wait(1);
+
+    test.isOnline = false;
+    player.Tap("retryButton");
+    test.Wait(1);
+    EXPECT_TRUE(first) << "Retry does nothing without a network";
+
+    test.isOnline = true;
+    player.Tap("retryButton");
+    test.WaitFor("another popup", [&] { return !first && test.Game().noInternetPopup; });
+    test.Wait(1);
+    test.Host().Server()->Start();
+    player.Tap("retryButton");
+    WaitUntilReady();
+}
+
+TEST_F(StartUp, RetryFinishesAStartWhoseTimeRequestFailed) {
+    test.StartGame();
+    test.WaitFor("the loading screen", [&] { return static_cast<bool>(Ui().currentUI); });
+    test.Host().Server()->Stop();
+    WaitFor(PopupState::NoInternet);
+    player.Tap("retryButton");
+    test.WaitFor("the popup to close", [&] { return !Ui().IsPopupShown(); });
+    WaitFor(PopupState::NoInternet);
+    ASSERT_FALSE(test.Game().gameReady);
+
+    test.Host().Server()->Start();
+    player.Tap("retryButton");
+    WaitUntilReady();
+    EXPECT_TRUE(Game().time->synced);
 }
 
 TEST_F(StartUp, ComingBackMeasuresTheTimeAway) {

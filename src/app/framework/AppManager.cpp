@@ -9,9 +9,17 @@
 #include "app/device/VideoManager.h"
 #include "app/framework/CoroutineCache.h"
 #include "app/save/SaveDataManager.h"
+#include "engine/Engine.h"
 #include "engine/core/Time.h"
+#include "online/social/SocialManager.h"
 
 namespace gb {
+
+namespace {
+
+constexpr float UPDATE_TICK = 1;
+
+}  // namespace
 
 AppManager::AppManager() = default;
 AppManager::~AppManager() = default;
@@ -28,9 +36,12 @@ void AppManager::Init() {
     videoManager = std::make_unique<VideoManager>();
     prefabManager = std::make_unique<PrefabManager>();
     inputManager = std::make_unique<InputManager>();
+    socialManager = std::make_unique<SocialManager>();
 
     downloadManager->Init();
     assetBundleManager->Init();
+    socialManager->Init();
+    Engine::Instance().onQuit.Listen(this, [this] { socialManager->OnApplicationQuit(); });
 }
 
 void AppManager::BootUp() {
@@ -43,6 +54,11 @@ void AppManager::BootUp() {
 void AppManager::OnUpdate() {
     inputManager->Update();
     downloadManager->Update(Time::Delta());
+
+    dtBuff += Time::Delta();
+    if (dtBuff < UPDATE_TICK) return;
+    dtBuff = 0;
+    socialManager->Update();
 }
 
 }  // namespace gb

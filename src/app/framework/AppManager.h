@@ -14,6 +14,7 @@ class DownloadManager;
 class InputManager;
 class PrefabManager;
 class SaveDataManager;
+class SocialManager;
 class VideoManager;
 
 /// Owns and ticks the framework's managers, which know nothing of the game. Reach them through Orvel.
@@ -35,6 +36,7 @@ public:
     std::unique_ptr<PrefabManager> prefabManager;
     std::unique_ptr<InputManager> inputManager;
     std::unique_ptr<AssetBundleManager> assetBundleManager;
+    std::unique_ptr<SocialManager> socialManager;
 
     bool initialized = false;
 
@@ -44,6 +46,9 @@ public:
 
 private:
     void OnUpdate() override;
+
+    /// Seconds towards the next tick of the online managers.
+    float dtBuff = 0;
 };
 
 }  // namespace gb

@@ -51,6 +51,10 @@ AssetBundleManager& Orvel::Asset() {
     return Locate(&AppManager::assetBundleManager);
 }
 
+SocialManager& Orvel::Social() {
+    return Locate(&AppManager::socialManager);
+}
+
 CoroutineCache& Orvel::Coroutine() {
     return CoroutineCache::Instance();
 }

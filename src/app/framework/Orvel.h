@@ -17,6 +17,7 @@ class DownloadManager;
 class InputManager;
 class PrefabManager;
 class SaveDataManager;
+class SocialManager;
 class VideoManager;
 
 GB_ENUM(OrvelLogType, MgrAds = 0, MgrFB = 2, MgrTracking, MgrDownload, MgrOnline, MgrNotif, MgrFirebase, MgrSocial,
@@ -34,6 +35,7 @@ public:
     static SaveDataManager& Save();
     static InputManager& Input();
     static AssetBundleManager& Asset();
+    static SocialManager& Social();
     static CoroutineCache& Coroutine();
 
     /// A tagged line of information. The text has numbered places; see Format.

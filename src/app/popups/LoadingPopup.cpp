@@ -1,12 +1,15 @@
 #include "app/popups/LoadingPopup.h"
 
 #include "app/GameManager.h"
+#include "app/GameSupport.h"
+#include "app/Main.h"
 #include "app/framework/Orvel.h"
 #include "app/time/TimeManager.h"
 #include "app/ui/UIManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/ComponentType.h"
 #include "engine/ui/Text.h"
+#include "online/social/SocialManager.h"
 
 namespace gb {
 
@@ -27,12 +30,14 @@ Task<> LoadingPopup::CheckConnection(bool forceReconnect) {
 }
 
 Task<bool> LoadingPopup::Connect() {
+    if (co_await Orvel::Social().CheckAndInitializeSession(true) != SocialStatusCode::Success) co_return false;
     co_return co_await RequestTime();
 }
 
 Task<bool> LoadingPopup::RequestTime() {
-    SyncTime(TimeManager::GetDeviceTime());
-    co_return true;
+    const std::optional<int64_t> time = co_await handle.main->gameSupport->ServerGetTime();
+    if (time) SyncTime(*time);
+    co_return time.has_value();
 }
 
 void LoadingPopup::SyncTime(int64_t serverTime) {

@@ -4,13 +4,13 @@
 #include <utility>
 
 #include "app/GameManager.h"
+#include "app/GameSupport.h"
 #include "app/Main.h"
 #include "app/bundles/AssetUtil.h"
 #include "app/bundles/DownloadManager.h"
 #include "app/config/AppConfig.h"
 #include "app/framework/Orvel.h"
 #include "app/save/SaveDataManager.h"
-#include "app/time/TimeManager.h"
 #include "app/ui/UIManager.h"
 #include "app/util/Collections.h"
 #include "app/util/NumberText.h"
@@ -46,8 +46,11 @@ Routine LoadingScreenView::Exit() {
 }
 
 Task<> LoadingScreenView::Finish() {
-    handle.gameManager->InitManagers(TimeManager::GetDeviceTime());
-    co_return;
+    if (const std::optional<int64_t> time = co_await handle.main->gameSupport->ServerGetTime()) {
+        handle.gameManager->InitManagers(*time);
+    } else {
+        handle.ui->QueuePopup(PopupState::NoInternet);
+    }
 }
 
 Task<> LoadingScreenView::DownloadBasedOnAssetTarget(std::string target) {
