@@ -42,6 +42,11 @@ TEST_F(Database, TheShippedRowsAreInTheOrderOfCopyEnum) {
     for (size_t row = 0; row < keys.size(); ++row) EXPECT_EQ(keys[row], EnumName(static_cast<CopyEnum>(row)));
 }
 
+TEST_F(Database, ATableThatLacksRowsIsRefusedAtTheStart) {
+    content->files["Copy/contentCopy.tsv"] = "KEY\tEN\nPN_DAILYNOTIF_2HOUR_HEADER\tHello";
+    EXPECT_THAT([&] { copy.Init(); }, testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("1 of the")));
+}
+
 TEST_F(Database, TextsFollowTheLanguageAndFallBack) {
     EXPECT_EQ(db.GetPartsCopy(db.GetPartsDb("A03")), copy.GetCopy(CopyEnum::SKILLPART_TYPE_DASH));
     EXPECT_EQ(db.GetPartsCopy(db.GetPartsDb("B02")), "Nameless");
