@@ -41,7 +41,7 @@ protected:
 TEST_F(Screens, OfOverlappingChangesTheLastWinsAndOneScreenIsLeft) {
     for (int framesApart = 0; framesApart < 6; ++framesApart) {
         const Handle<OrvelUI> before = Ui().currentUI.script;
-        Ui().ChangeState(GameState::ValidateBundle);
+        Ui().ChangeState(GameState::LoadingScreen, {false});
         for (int i = 0; i < framesApart; ++i) test.Step();
         Ui().ChangeState(GameState::LevelMenu);
         test.WaitFor("a screen", [&] { return Ui().currentState != GameState::GameState_Count; });
