@@ -4,11 +4,21 @@
 #include "app/framework/AppManager.h"
 #include "app/framework/Orvel.h"
 #include "app/native/NativeWrapper.h"
+#include "engine/core/Time.h"
+#include "online/social/SocialHandler.h"
 #include "online/social/SocialManager.h"
 #include "protocol/ProtoJson.h"
 #include "protocol/serverapi.pb.h"
+#include "services/config/FirebaseHandler.h"
 
 namespace gb {
+
+namespace {
+
+/// Seconds.
+constexpr float CONFIG_TIME_LIMIT = 30;
+
+}  // namespace
 
 GameSupport::GameSupport() = default;
 GameSupport::~GameSupport() = default;
@@ -16,6 +26,8 @@ GameSupport::~GameSupport() = default;
 void GameSupport::Init(Main& inMain, std::function<void(const std::string&)> onInternetAvailabilityChanged) {
     main = &inMain;
     nativeWrapper = std::make_unique<NativeWrapper>();
+    firebaseHandler = std::make_unique<FirebaseHandler>();
+    socialHandler = std::make_unique<SocialHandler>();
 
     AppManager::Instance().Init();
     nativeWrapper->Init(std::move(onInternetAvailabilityChanged));
@@ -57,6 +69,7 @@ Routine GameSupport::InitializeConnectServer() {
     InitHandlers();
     main->initialized = true;
 
+    co_await Configure();
     main->InitGameplay();
 }
 
@@ -77,6 +90,18 @@ bool GameSupport::BootUp() {
     }
 }
 
-void GameSupport::InitHandlers() {}
+void GameSupport::InitHandlers() {
+    firebaseHandler->Init(*main);
+    socialHandler->Init(*main);
+}
+
+Routine GameSupport::Configure() {
+    firebaseHandler->LoadOnlineConfig();
+    for (float waited = 0; !firebaseHandler->onlineConfigRetrieved && waited < CONFIG_TIME_LIMIT;
+         waited += Time::Delta()) {
+        co_await EndOfFrame();
+    }
+    firebaseHandler->InitOnlineConfigs();
+}
 
 }  // namespace gb

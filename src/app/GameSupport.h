@@ -12,8 +12,10 @@
 
 namespace gb {
 
+class FirebaseHandler;
 class Main;
 class NativeWrapper;
+class SocialHandler;
 
 /// The hub of the handlers, which join the game to the device and to outside services. It runs the start-up chain.
 class GameSupport : public Tracked {
@@ -33,6 +35,8 @@ public:
 
     Handle<Main> main;
     std::unique_ptr<NativeWrapper> nativeWrapper;
+    std::unique_ptr<FirebaseHandler> firebaseHandler;
+    std::unique_ptr<SocialHandler> socialHandler;
 
 private:
     Routine Initialize();
@@ -42,6 +46,8 @@ private:
     /// False when the game's own files are unusable.
     bool BootUp();
     void InitHandlers();
+    /// Takes what the server has answered within the time limit.
+    Routine Configure();
 };
 
 }  // namespace gb
