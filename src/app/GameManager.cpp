@@ -10,6 +10,7 @@
 #include "app/time/TimeManager.h"
 #include "app/ui/UIManager.h"
 #include "app/util/RandomManager.h"
+#include "battle/match/EncoreManager.h"
 #include "battle/robot/BotManager.h"
 #include "battle/robot/ModelFactory.h"
 #include "engine/scene/ComponentType.h"

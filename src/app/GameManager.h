@@ -12,12 +12,18 @@ namespace gb {
 
 class AssetManager;
 class BotManager;
+class CameraController;
 class DBManager;
+class EncoreManager;
 class HapticManager;
 class Main;
 class ModelFactory;
+class OfflineMatchManager;
 class RandomManager;
+class SkillUtilities;
 class SoundManager;
+class StageManager;
+class Template;
 class TimeManager;
 class UIManager;
 struct UserData;
@@ -66,6 +72,11 @@ public:
     UserData* userData = nullptr;
     Handle<UIManager> ui;
     Handle<ModelFactory> modelFactory;
+    Handle<OfflineMatchManager> offlineMatchManager;
+    Handle<CameraController> cameraController;
+    std::shared_ptr<Template> characterPrefab;
+    /// The arena, while there is one.
+    Handle<StageManager> stageManager;
 
     std::unique_ptr<SoundManager> soundManager;
     std::unique_ptr<DBManager> db;
@@ -73,6 +84,7 @@ public:
     std::unique_ptr<AssetManager> asset;
     std::unique_ptr<BotManager> botManager;
     std::unique_ptr<HapticManager> haptic;
+    std::unique_ptr<EncoreManager> encoreManager;
     /// For the arena, the choice of map and the match director.
     std::array<std::unique_ptr<RandomManager>, 3> randomManagers;
 
