@@ -39,10 +39,13 @@ public:
     /// Where the game may keep files.
     virtual std::filesystem::path PersistentDataPath() const = 0;
     virtual std::string DeviceModel() const = 0;
+    /// The same at every start. No secret.
+    virtual std::string DeviceUniqueId() const = 0;
     virtual std::string CountryCode() const = 0;
     virtual std::string VersionName() const = 0;
     /// Ten decimal digits.
     virtual int VersionCode() const = 0;
+    /// As a phone counts: the level of its interfaces.
     virtual int OsVersion() const = 0;
     /// 0 when unknown.
     virtual float ScreenDpi() const = 0;

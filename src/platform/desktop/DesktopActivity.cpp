@@ -79,8 +79,8 @@ int DesktopActivity::VersionCode() const {
     return major * 1'000'000'000 + minor * 10'000'000 + patch * 100'000;
 }
 
-int DesktopActivity::OsVersion() const {
-    return std::atoi(Kernel().release);
+std::string DesktopActivity::DeviceUniqueId() const {
+    return fmt::format("{:016x}", std::hash<std::string>()(Kernel().nodename + dataFolder.string()));
 }
 
 bool DesktopActivity::IsAppInstalled(const std::string& package) const {

@@ -25,10 +25,12 @@ public:
 
     std::filesystem::path PersistentDataPath() const override { return dataFolder; }
     std::string DeviceModel() const override;
+    std::string DeviceUniqueId() const override;
     std::string CountryCode() const override;
     std::string VersionName() const override { return GEARBOUT_VERSION; }
     int VersionCode() const override;
-    int OsVersion() const override;
+    /// That of a phone which can do all that the desktop does.
+    int OsVersion() const override { return 30; }
     float ScreenDpi() const override { return 0; }
     bool IsAppInstalled(const std::string& package) const override;
     bool IsInternetAvailable() const override { return desktop.isOnline(); }
