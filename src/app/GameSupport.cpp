@@ -2,14 +2,13 @@
 
 #include "app/Main.h"
 #include "app/framework/AppManager.h"
-#include "app/framework/Orvel.h"
 #include "app/native/NativeWrapper.h"
 #include "engine/core/Time.h"
 #include "online/social/SocialHandler.h"
-#include "online/social/SocialManager.h"
-#include "protocol/ProtoJson.h"
-#include "protocol/serverapi.pb.h"
 #include "services/config/FirebaseHandler.h"
+#include "app/framework/Orvel.h"
+#include "online/queries/OnlineHandler.h"
+#include "online/social/SocialManager.h"
 
 namespace gb {
 
@@ -28,6 +27,7 @@ void GameSupport::Init(Main& inMain, std::function<void(const std::string&)> onI
     nativeWrapper = std::make_unique<NativeWrapper>();
     firebaseHandler = std::make_unique<FirebaseHandler>();
     socialHandler = std::make_unique<SocialHandler>();
+    onlineHandler = std::make_unique<OnlineHandler>();
 
     AppManager::Instance().Init();
     nativeWrapper->Init(std::move(onInternetAvailabilityChanged));
@@ -41,16 +41,6 @@ bool GameSupport::HasAnyProcess() const {
     return nativeWrapper->nativeAlertShowing;
 }
 
-Task<std::optional<int64_t>> GameSupport::ServerGetTime() {
-    const SocialResult<std::string> reply = co_await Orvel::Social().SocketRPC("get_time", "{}");
-    try {
-        if (reply.Ok()) co_return ParseProtoJson<gearbout_server::ResponseGetTime>(reply.data).timestamp();
-    } catch (const std::runtime_error& error) {
-        Log::Warning("The server's time cannot be read: {}", error.what());
-    }
-    co_return std::nullopt;
-}
-
 Routine GameSupport::Initialize() {
     nativeWrapper->SignInToPlatformService(false);
     co_await Until([this] { return main->platformServiceFinished; });
@@ -58,8 +48,10 @@ Routine GameSupport::Initialize() {
 }
 
 Routine GameSupport::InitializeConnectServer() {
-    if (!co_await ConnectServer()) {
-        // After a Retry, the last popup may still be closing.
+    bool connected = false;
+    co_await Orvel::Social().ConnectServer(main->platformServiceId.value_or(""), [&](bool result) { connected = result; });
+    if (!connected) {
+        // The popup of the last failure may still be closing, and would keep a new one from showing.
         co_await Until([this] { return !main->noInternetPopup; });
         main->ShowNoInternetPopup([this] { main->StartRoutine(InitializeConnectServer()); });
         co_return;
@@ -71,13 +63,6 @@ Routine GameSupport::InitializeConnectServer() {
 
     co_await Configure();
     main->InitGameplay();
-}
-
-Task<bool> GameSupport::ConnectServer() {
-    const TaskSource<bool> answer(MainThread::OpenMailbox());
-    Orvel::Social().ConnectServer(main->platformServiceId.value_or(""),
-                                  [answer](bool isConnected) { answer.SetResult(isConnected); });
-    return answer.GetTask();
 }
 
 bool GameSupport::BootUp() {
@@ -93,6 +78,7 @@ bool GameSupport::BootUp() {
 void GameSupport::InitHandlers() {
     firebaseHandler->Init(*main);
     socialHandler->Init(*main);
+    onlineHandler->Init(*main);
 }
 
 Routine GameSupport::Configure() {

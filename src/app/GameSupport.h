@@ -1,14 +1,11 @@
 #pragma once
 
-#include <cstdint>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "engine/core/Handle.h"
 #include "engine/flow/Routine.h"
-#include "engine/flow/Task.h"
 
 namespace gb {
 
@@ -16,6 +13,7 @@ class FirebaseHandler;
 class Main;
 class NativeWrapper;
 class SocialHandler;
+class OnlineHandler;
 
 /// The hub of the handlers, which join the game to the device and to outside services. It runs the start-up chain.
 class GameSupport : public Tracked {
@@ -30,19 +28,16 @@ public:
     /// Whether something of ours covers the game, so that a pause is not the player leaving.
     bool HasAnyProcess() const;
 
-    /// In ms since 1970; none when the server does not answer.
-    Task<std::optional<int64_t>> ServerGetTime();
-
     Handle<Main> main;
     std::unique_ptr<NativeWrapper> nativeWrapper;
     std::unique_ptr<FirebaseHandler> firebaseHandler;
     std::unique_ptr<SocialHandler> socialHandler;
+    std::unique_ptr<OnlineHandler> onlineHandler;
 
 private:
     Routine Initialize();
     /// Starts again from its top at each Retry, until the server answers.
     Routine InitializeConnectServer();
-    Task<bool> ConnectServer();
     /// False when the game's own files are unusable.
     bool BootUp();
     void InitHandlers();

@@ -3,7 +3,8 @@
 #include <fnmatch.h>
 
 #include "app/config/Parameter.h"
-#include "engine/assets/Preferences.h"
+#include "app/framework/Orvel.h"
+#include "app/save/SaveDataManager.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/ZipSource.h"
 #include "engine/core/Files.h"
@@ -65,8 +66,7 @@ Routine AssetUtil::CopyInitialFile(std::string targetFolder) {
         if (!bytes.empty()) WriteFile(bytes, fs::path(targetFolder) / file.fileName);
         co_await NextFrame();
     }
-    Preferences::Instance().SetString(Parameter::BUNDLE_CRC_KEY, ToJson(*list));
-    Preferences::Instance().Flush();
+    Orvel::Save().SetData(Parameter::BUNDLE_CRC_KEY, *list);
     defaultToCopy = list;
 }
 

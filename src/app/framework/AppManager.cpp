@@ -9,17 +9,15 @@
 #include "app/device/VideoManager.h"
 #include "app/framework/CoroutineCache.h"
 #include "app/save/SaveDataManager.h"
-#include "engine/Engine.h"
 #include "engine/core/Time.h"
+#include "engine/Engine.h"
+#include "online/queries/OnlineManager.h"
 #include "online/social/SocialManager.h"
 
 namespace gb {
 
-namespace {
-
+/// Seconds.
 constexpr float UPDATE_TICK = 1;
-
-}  // namespace
 
 AppManager::AppManager() = default;
 AppManager::~AppManager() = default;
@@ -36,11 +34,13 @@ void AppManager::Init() {
     videoManager = std::make_unique<VideoManager>();
     prefabManager = std::make_unique<PrefabManager>();
     inputManager = std::make_unique<InputManager>();
+    onlineManager = std::make_unique<OnlineManager>();
     socialManager = std::make_unique<SocialManager>();
 
     downloadManager->Init();
     assetBundleManager->Init();
     socialManager->Init();
+    onlineManager->PreInit();
     Engine::Instance().onQuit.Listen(this, [this] { socialManager->OnApplicationQuit(); });
 }
 
@@ -54,10 +54,10 @@ void AppManager::BootUp() {
 void AppManager::OnUpdate() {
     inputManager->Update();
     downloadManager->Update(Time::Delta());
-
     dtBuff += Time::Delta();
     if (dtBuff < UPDATE_TICK) return;
     dtBuff = 0;
+    onlineManager->Update();
     socialManager->Update();
 }
 

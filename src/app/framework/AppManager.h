@@ -12,6 +12,7 @@ class AudioManager;
 class CopyManager;
 class DownloadManager;
 class InputManager;
+class OnlineManager;
 class PrefabManager;
 class SaveDataManager;
 class SocialManager;
@@ -36,6 +37,7 @@ public:
     std::unique_ptr<PrefabManager> prefabManager;
     std::unique_ptr<InputManager> inputManager;
     std::unique_ptr<AssetBundleManager> assetBundleManager;
+    std::unique_ptr<OnlineManager> onlineManager;
     std::unique_ptr<SocialManager> socialManager;
 
     bool initialized = false;

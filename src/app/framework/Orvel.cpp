@@ -23,6 +23,14 @@ DownloadManager& Orvel::Download() {
     return Locate(&AppManager::downloadManager);
 }
 
+OnlineManager& Orvel::Online() {
+    return Locate(&AppManager::onlineManager);
+}
+
+SocialManager& Orvel::Social() {
+    return Locate(&AppManager::socialManager);
+}
+
 AudioManager& Orvel::Audio() {
     return Locate(&AppManager::audioManager);
 }
@@ -49,10 +57,6 @@ InputManager& Orvel::Input() {
 
 AssetBundleManager& Orvel::Asset() {
     return Locate(&AppManager::assetBundleManager);
-}
-
-SocialManager& Orvel::Social() {
-    return Locate(&AppManager::socialManager);
 }
 
 CoroutineCache& Orvel::Coroutine() {

@@ -15,6 +15,7 @@ class CopyManager;
 class CoroutineCache;
 class DownloadManager;
 class InputManager;
+class OnlineManager;
 class PrefabManager;
 class SaveDataManager;
 class SocialManager;
@@ -35,6 +36,7 @@ public:
     static SaveDataManager& Save();
     static InputManager& Input();
     static AssetBundleManager& Asset();
+    static OnlineManager& Online();
     static SocialManager& Social();
     static CoroutineCache& Coroutine();
 

@@ -1,15 +1,17 @@
 #include "app/popups/LoadingPopup.h"
 
 #include "app/GameManager.h"
-#include "app/GameSupport.h"
-#include "app/Main.h"
 #include "app/framework/Orvel.h"
 #include "app/time/TimeManager.h"
 #include "app/ui/UIManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/ComponentType.h"
 #include "engine/ui/Text.h"
+#include "app/GameSupport.h"
+#include "app/Main.h"
+#include "online/queries/OnlineHandler.h"
 #include "online/social/SocialManager.h"
+#include "protocol/serverapi.pb.h"
 
 namespace gb {
 
@@ -30,14 +32,14 @@ Task<> LoadingPopup::CheckConnection(bool forceReconnect) {
 }
 
 Task<bool> LoadingPopup::Connect() {
-    if (co_await Orvel::Social().CheckAndInitializeSession(true) != SocialStatusCode::Success) co_return false;
-    co_return co_await RequestTime();
+    const SocialStatusCode status = co_await Orvel::Social().CheckAndInitializeSession(true);
+    co_return status == SocialStatusCode::Success && co_await RequestTime();
 }
 
 Task<bool> LoadingPopup::RequestTime() {
-    const std::optional<int64_t> time = co_await handle.main->gameSupport->ServerGetTime();
-    if (time) SyncTime(*time);
-    co_return time.has_value();
+    const auto reply = co_await handle.main->gameSupport->onlineHandler->ServerGetTime();
+    if (reply) SyncTime(reply->timestamp());
+    co_return reply.has_value();
 }
 
 void LoadingPopup::SyncTime(int64_t serverTime) {

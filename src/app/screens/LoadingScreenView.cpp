@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "app/GameManager.h"
-#include "app/GameSupport.h"
 #include "app/Main.h"
 #include "app/bundles/AssetUtil.h"
 #include "app/bundles/DownloadManager.h"
@@ -17,6 +16,9 @@
 #include "engine/animation/Animator.h"
 #include "engine/scene/ComponentType.h"
 #include "platform/Activity.h"
+#include "app/GameSupport.h"
+#include "online/queries/OnlineHandler.h"
+#include "protocol/serverapi.pb.h"
 
 namespace gb {
 
@@ -46,8 +48,8 @@ Routine LoadingScreenView::Exit() {
 }
 
 Task<> LoadingScreenView::Finish() {
-    if (const std::optional<int64_t> time = co_await handle.main->gameSupport->ServerGetTime()) {
-        handle.gameManager->InitManagers(*time);
+    if (const auto reply = co_await handle.main->gameSupport->onlineHandler->ServerGetTime()) {
+        handle.gameManager->InitManagers(reply->timestamp());
     } else {
         handle.ui->QueuePopup(PopupState::NoInternet);
     }

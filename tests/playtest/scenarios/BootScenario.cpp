@@ -1,0 +1,91 @@
+#include "app/GameSupport.h"
+#include "app/framework/Orvel.h"
+#include "app/native/NativeWrapper.h"
+#include "localserver/LocalServer.h"
+#include "online/social/SocialManager.h"
+#include "playtest/driver/Scenario.h"
+#include "playtest/scenarios/Shell.h"
+
+namespace gb {
+namespace {
+
+void StartTwice(Playtest& test) {
+    test.StartGame();
+    WaitForScreen(test, GameState::LoadingScreen);
+    test.Shot("loading");
+    WaitUntilReady(test);
+    test.Check(test.Game().userData.isFirstTime, "an empty data folder starts a new game");
+    const std::string account = Orvel::Social().GetNakamaId();
+    test.QuitGame();
+
+    test.StartGame();
+    WaitUntilReady(test);
+    test.Check(!test.Game().userData.isFirstTime, "the second start finds the save");
+    test.Check(!account.empty() && Orvel::Social().GetNakamaId() == account, "the second start has the same account");
+    test.QuitGame();
+}
+
+void StartWithTheServerDown(Playtest& test, Player& player) {
+    test.PrepareGame();
+    test.Host().Server()->Stop();
+    test.StartGame();
+    player.Tap("retryButton");
+    test.WaitFor("the popup to go", [] { return !Player::Find("retryButton"); });
+    test.WaitFor("the popup to come back", [] { return Player::Find("retryButton"); });
+    test.Wait(0.5);
+    test.Shot("no-internet");
+    test.Check(!test.Game().initialized, "nothing starts without the server");
+
+    test.Host().Server()->Start();
+    player.Tap("retryButton");
+    WaitUntilReady(test);
+    test.QuitGame();
+}
+
+void LoseTheServerBeforeItTellsTheTime(Playtest& test, Player& player) {
+    test.StartGame();
+    test.WaitFor("the connection", [&] { return test.Game().initialized; });
+    test.Host().Server()->Stop();
+    WaitForPopup(test, PopupState::NoInternet, 60);
+    test.Check(!test.Game().gameReady, "the game waits for the server's time");
+
+    test.Host().Server()->Start();
+    player.Tap("retryButton");
+    WaitUntilReady(test);
+    WaitForNoPopup(test);
+}
+
+void LoseTheServerInTheBackground(Playtest& test, Player& player) {
+    test.Host().Server()->Stop();
+    test.Background(5);
+    WaitForPopup(test, PopupState::Loading);
+    test.Wait(0.5);
+    test.Shot("reconnecting");
+    WaitForPopup(test, PopupState::NoInternet);
+    test.Host().Server()->Start();
+    player.Tap("retryButton");
+    WaitForNoPopup(test);
+    test.Check(Orvel::Social().IsInitialized(), "Retry has reconnected");
+}
+
+void ShowAnAlert(Playtest& test, Player& player) {
+    NativeWrapper& native = *test.Game().gameSupport->nativeWrapper;
+    native.ShowNoInternetPopUp();
+    test.Wait(0.5);
+    test.Shot("alert");
+    player.Tap("okButton");
+    test.WaitFor("the alert to close", [&] { return !native.IsShowingNativeAlert(); });
+}
+
+void Boot(Playtest& test, Player& player) {
+    StartTwice(test);
+    StartWithTheServerDown(test, player);
+    LoseTheServerBeforeItTellsTheTime(test, player);
+    LoseTheServerInTheBackground(test, player);
+    ShowAnAlert(test, player);
+}
+
+GB_SCENARIO("boot", Boot);
+
+}  // namespace
+}  // namespace gb
