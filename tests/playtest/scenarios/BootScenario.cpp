@@ -30,8 +30,8 @@ void StartWithTheServerDown(Playtest& test, Player& player) {
     test.Host().Server()->Stop();
     test.StartGame();
     player.Tap("retryButton");
-    test.WaitFor("the popup to go", [] { return !Player::Find("retryButton"); });
-    test.WaitFor("the popup to come back", [] { return Player::Find("retryButton"); });
+    const Handle<SceneObject> first = Player::Find("retryButton");
+    test.WaitFor("a second popup", [&] { return !first && Player::Find("retryButton"); });
     test.Wait(0.5);
     test.Shot("no-internet");
     test.Check(!test.Game().initialized, "nothing starts without the server");
