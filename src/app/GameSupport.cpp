@@ -2,13 +2,13 @@
 
 #include "app/Main.h"
 #include "app/framework/AppManager.h"
+#include "app/framework/Orvel.h"
 #include "app/native/NativeWrapper.h"
 #include "engine/core/Time.h"
-#include "online/social/SocialHandler.h"
-#include "services/config/FirebaseHandler.h"
-#include "app/framework/Orvel.h"
 #include "online/queries/OnlineHandler.h"
+#include "online/social/SocialHandler.h"
 #include "online/social/SocialManager.h"
+#include "services/config/FirebaseHandler.h"
 
 namespace gb {
 
@@ -49,7 +49,8 @@ Routine GameSupport::Initialize() {
 
 Routine GameSupport::InitializeConnectServer() {
     bool connected = false;
-    co_await Orvel::Social().ConnectServer(main->platformServiceId.value_or(""), [&](bool result) { connected = result; });
+    co_await Orvel::Social().ConnectServer(main->platformServiceId.value_or(""),
+                                           [&](bool result) { connected = result; });
     if (!connected) {
         // The popup of the last failure may still be closing, and would keep a new one from showing.
         co_await Until([this] { return !main->noInternetPopup; });

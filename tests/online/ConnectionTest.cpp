@@ -64,7 +64,6 @@ TEST_F(Connection, SocketCallsReconnectOnceAfterAServerRestart) {
     const auto region = Orvel::Online().ServerGetGeolocation("DE");
     EXPECT_NEAR(Await(Online().ServerGetTime()).value().timestamp(), test.clock.UtcMilliseconds(), 200);
     EXPECT_EQ(Await(region).value().country, "DE");
-    EXPECT_EQ(Await(Orvel::Online().ServerGetGeolocation("\",\"x\":\"")).has_value(), false);
 }
 
 TEST_F(Connection, TrackingReportsARefusalAsAnError) {

@@ -9,8 +9,8 @@
 #include "app/device/VideoManager.h"
 #include "app/framework/CoroutineCache.h"
 #include "app/save/SaveDataManager.h"
-#include "engine/core/Time.h"
 #include "engine/Engine.h"
+#include "engine/core/Time.h"
 #include "online/queries/OnlineManager.h"
 #include "online/social/SocialManager.h"
 

@@ -1,14 +1,14 @@
 #include "app/popups/LoadingPopup.h"
 
 #include "app/GameManager.h"
+#include "app/GameSupport.h"
+#include "app/Main.h"
 #include "app/framework/Orvel.h"
 #include "app/time/TimeManager.h"
 #include "app/ui/UIManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/ComponentType.h"
 #include "engine/ui/Text.h"
-#include "app/GameSupport.h"
-#include "app/Main.h"
 #include "online/queries/OnlineHandler.h"
 #include "online/social/SocialManager.h"
 #include "protocol/serverapi.pb.h"
@@ -33,7 +33,7 @@ Task<> LoadingPopup::CheckConnection(bool forceReconnect) {
 
 Task<bool> LoadingPopup::Connect() {
     const SocialStatusCode status = co_await Orvel::Social().CheckAndInitializeSession(true);
-    co_return status == SocialStatusCode::Success && co_await RequestTime();
+    co_return status == SocialStatusCode::Success&& co_await RequestTime();
 }
 
 Task<bool> LoadingPopup::RequestTime() {

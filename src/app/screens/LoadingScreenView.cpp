@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "app/GameManager.h"
+#include "app/GameSupport.h"
 #include "app/Main.h"
 #include "app/bundles/AssetUtil.h"
 #include "app/bundles/DownloadManager.h"
@@ -15,9 +16,8 @@
 #include "app/util/NumberText.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/ComponentType.h"
-#include "platform/Activity.h"
-#include "app/GameSupport.h"
 #include "online/queries/OnlineHandler.h"
+#include "platform/Activity.h"
 #include "protocol/serverapi.pb.h"
 
 namespace gb {

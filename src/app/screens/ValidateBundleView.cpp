@@ -79,7 +79,8 @@ Task<> ValidateBundleView::DownloadAndCheck() {
     for (const auto& [download, label] : std::exchange(progressMap, {})) label->Object()->Destroy();
     progressText->text = "";
 
-    const auto manifest = co_await Orvel::Download().DownloadString(std::make_shared<DownloadHandles>("", ManifestAddress()));
+    const auto manifest =
+        co_await Orvel::Download().DownloadString(std::make_shared<DownloadHandles>("", ManifestAddress()));
     try {
         if (!manifest.status) throw std::runtime_error("File target not found! Check on S3 for correct version");
         co_await CheckBundles(HeaderData::Parse(manifest.data));
@@ -99,7 +100,8 @@ Task<> ValidateBundleView::CheckBundles(HeaderData header) {
 
     std::vector<Task<>> checks;
     for (const OnlineAsset& asset : header.assets) {
-        totalSizeToDownload += std::clamp<int64_t>(asset.assetSize, 0, INT32_MAX) + std::clamp<int64_t>(asset.manifestSize, 0, INT32_MAX);
+        totalSizeToDownload +=
+            std::clamp<int64_t>(asset.assetSize, 0, INT32_MAX) + std::clamp<int64_t>(asset.manifestSize, 0, INT32_MAX);
         for (const DownloadRef& download : DownloadHandles::Of(asset, header.url)) {
             downloadHandles.push_back(download);
             Text* label = progressMap[download] = row->Instantiate<Text>(scrollViewContent);
@@ -118,7 +120,8 @@ Task<> ValidateBundleView::CheckBundles(HeaderData header) {
 
 Task<> ValidateBundleView::CheckFile(DownloadRef download) {
     // A download outlives the screen that asked for it.
-    const auto onProgress = [self = Handle<ValidateBundleView>(this)](const DownloadRef& one, int64_t got, int64_t all) {
+    const auto onProgress = [self = Handle<ValidateBundleView>(this)](const DownloadRef& one, int64_t got,
+                                                                      int64_t all) {
         if (self) self->OnProgress(one, got, all);
     };
     co_await DownloadManager::WhenAll({Orvel::Download().DownloadFile(download, onProgress, nullptr)});
@@ -136,7 +139,8 @@ Task<> ValidateBundleView::CheckFile(DownloadRef download) {
 }
 
 void ValidateBundleView::OnProgress(const DownloadRef& download, int64_t received, int64_t expected) {
-    progressMap[download]->text = Format("{0}: {1} / {2}", download->name, Util::FileSize(received), Util::FileSize(expected));
+    progressMap[download]->text =
+        Format("{0}: {1} / {2}", download->name, Util::FileSize(received), Util::FileSize(expected));
     downloaded += received - std::exchange(speedMap[download], received);
     progressText->text = Util::Percent(static_cast<double>(downloaded) / std::max<int64_t>(totalSizeToDownload, 1));
 }

@@ -116,7 +116,9 @@ void TemplateBuilder::Bind(const Element& element, const Field& field, SceneObje
             targets.insert(targets.end(), found.begin(), found.end());
         }
     } else {
-        const bool isComponent = *field.linkType != typeid(SceneObject);
+        // Every element of the interface has a rectangle, so its own is no sign that it is the one meant.
+        const bool isComponent =
+            *field.linkType != typeid(SceneObject) && !(field.isOptional && *field.linkType == typeid(RectTransform));
         targets = ids.FindWithin(field.name, holder, element.scope);
         if (targets.empty() && !field.isList && isComponent && field.link(field.address, holder)) return;
         if (targets.empty() && !field.isList && !field.isOptional) {

@@ -67,7 +67,8 @@ void OnlineHandler::ServerCreateGuild(OnlineManager::CreateGuildCallback callbac
 }
 
 void OnlineHandler::ServerUpdateGuild() {
-    if (HasInternet()) Orvel::Online().ServerUpdateGuildDetails(std::bind_front(&OnlineHandler::OnServerUpdateGuildFinished, this));
+    if (HasInternet())
+        Orvel::Online().ServerUpdateGuildDetails(std::bind_front(&OnlineHandler::OnServerUpdateGuildFinished, this));
 }
 
 void OnlineHandler::ServerJoinGuild(int guildID, int playerValue, OnlineManager::JoinGuildCallback callback) {
@@ -94,7 +95,8 @@ void OnlineHandler::ServerApproveGuildMember(const std::string& memberID, int gu
     if (HasInternet()) Orvel::Online().ServerAcceptMember(memberID, guildID, callback);
 }
 
-void OnlineHandler::ServerAssignRoleMemberGuild(const std::string& memberID, int guildID, int role, TextCallback callback) {
+void OnlineHandler::ServerAssignRoleMemberGuild(const std::string& memberID, int guildID, int role,
+                                                TextCallback callback) {
     if (HasInternet()) Orvel::Online().ServerAssignRoleMemberGuild(memberID, guildID, role, callback);
 }
 
@@ -120,7 +122,8 @@ void OnlineHandler::ServerUpdateDailyEvent(int eventId, int64_t val) {
     if (HasInternet()) Orvel::Online().ServerUpdateDailyEvent(eventId, val, "", IGNORE);
 }
 
-void OnlineHandler::ServerLogError(const std::string& version, const std::string& errorName, const std::string& stackTrace) {
+void OnlineHandler::ServerLogError(const std::string& version, const std::string& errorName,
+                                   const std::string& stackTrace) {
     if (HasInternet()) Orvel::Online().ServerLogError("", version, errorName, stackTrace, IGNORE);
 }
 
@@ -133,7 +136,8 @@ void OnlineHandler::OnServerJoinGuildFinished(const GuildJoinResult& resultData)
 }
 
 void OnlineHandler::OnServerGetLeaderboardFinished(bool success, std::vector<LeaderboardItem> global,
-                                                   std::vector<LeaderboardItem> region, std::vector<LeaderboardItem> friends) {
+                                                   std::vector<LeaderboardItem> region,
+                                                   std::vector<LeaderboardItem> friends) {
     if (!success) return;
     globalLeaderboard = std::move(global);
     regionLeaderboard = std::move(region);

@@ -44,8 +44,8 @@ public:
 
     void OnServerUpdateGuildFinished(bool success, const std::string& result);
     void OnServerJoinGuildFinished(const GuildJoinResult& resultData);
-    void OnServerGetLeaderboardFinished(bool success, std::vector<LeaderboardItem> global, std::vector<LeaderboardItem> region,
-                                        std::vector<LeaderboardItem> friends);
+    void OnServerGetLeaderboardFinished(bool success, std::vector<LeaderboardItem> global,
+                                        std::vector<LeaderboardItem> region, std::vector<LeaderboardItem> friends);
 
     std::vector<LeaderboardItem> globalLeaderboard, regionLeaderboard, friendLeaderboard;
 

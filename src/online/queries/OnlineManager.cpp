@@ -49,7 +49,8 @@ Task<std::optional<GetServerSettingsResponse>> OnlineManager::ServerGetServerSet
     return Ask<GetServerSettingsResponse>("get_server_settings", {{"version", Activity::Instance().VersionName()}});
 }
 
-Task<std::optional<AddReferralResponse>> OnlineManager::ServerAddReferral(std::string referralId, std::string installedId) {
+Task<std::optional<AddReferralResponse>> OnlineManager::ServerAddReferral(std::string referralId,
+                                                                          std::string installedId) {
     return Ask<AddReferralResponse>("add_referral", ToJsonValue(AddReferralRequest{referralId, installedId}));
 }
 

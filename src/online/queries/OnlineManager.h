@@ -50,13 +50,15 @@ public:
     using JoinGuildCallback = std::function<void(const std::optional<GuildJoinResult>&)>;
     using InboxCallback = std::function<void(bool success, const std::vector<InboxItem>&)>;
     using UpdateInboxCallback = std::function<void(bool success, int inboxId, int action)>;
-    using UpdateMultiInboxCallback = std::function<void(bool success, const std::vector<int>& inboxIds, const std::vector<int>& actions)>;
+    using UpdateMultiInboxCallback =
+        std::function<void(bool success, const std::vector<int>& inboxIds, const std::vector<int>& actions)>;
     using DailyEventCallback = std::function<void(bool success, const std::optional<DailyEventItem>&)>;
     using UpdateDailyEventCallback = std::function<void(bool success, int eventId, int error)>;
     using ConsentCallback = std::function<void(bool success)>;
 
     void InitServiceItem(OnlineServiceType type, std::string name);
-    OnlineServiceItem& StartServiceItem(OnlineServiceType type, std::function<void(const std::string&)> onSuccess, Action onFail);
+    OnlineServiceItem& StartServiceItem(OnlineServiceType type, std::function<void(const std::string&)> onSuccess,
+                                        Action onFail);
     void CallCloudFunction(OnlineServiceType, const std::function<void(const std::string&)>&, const Action&) {}
 
     void ServerCreateGuild(int playerPoint, CreateGuildCallback callback);
@@ -74,14 +76,21 @@ public:
 
     void ServerGetInbox(int limit, const std::string& language, InboxCallback callback);
     void ServerUpdateInbox(int inboxId, int action, UpdateInboxCallback callback);
-    void ServerUpdateMultiInbox(const std::vector<int>& inboxIds, const std::vector<int>& actions, UpdateMultiInboxCallback callback);
-    void ServerGetDailyEvent(const std::string& version, const std::string& swrveId, const std::string& language, DailyEventCallback callback);
-    void ServerUpdateDailyEvent(int eventId, int64_t val, const std::string& swrveId, UpdateDailyEventCallback callback);
-    void ServerUpdateGDPRAnalytics(bool analyticsEnabled, const std::string& swrveId, const std::string& helpshiftId, ConsentCallback callback);
+    void ServerUpdateMultiInbox(const std::vector<int>& inboxIds, const std::vector<int>& actions,
+                                UpdateMultiInboxCallback callback);
+    void ServerGetDailyEvent(const std::string& version, const std::string& swrveId, const std::string& language,
+                             DailyEventCallback callback);
+    void ServerUpdateDailyEvent(int eventId, int64_t val, const std::string& swrveId,
+                                UpdateDailyEventCallback callback);
+    void ServerUpdateGDPRAnalytics(bool analyticsEnabled, const std::string& swrveId, const std::string& helpshiftId,
+                                   ConsentCallback callback);
     void ServerUpdateGDPRFacebook(bool facebookEnabled, const std::string& fbId, ConsentCallback callback);
-    void ServerLogError(const std::string& userId, const std::string& version, const std::string& errorName, const std::string& stackTrace, TextCallback callback);
+    void ServerLogError(const std::string& userId, const std::string& version, const std::string& errorName,
+                        const std::string& stackTrace, TextCallback callback);
 
-    static std::string GetS3Target(const std::string& s3Endpoint, const std::string& userId) { return s3Endpoint + "/live/" + userId; }
+    static std::string GetS3Target(const std::string& s3Endpoint, const std::string& userId) {
+        return s3Endpoint + "/live/" + userId;
+    }
     static std::string StreamToString(std::istream* stream);
     static std::string GetPlatform() { return "Android"; }
 

@@ -59,7 +59,8 @@ void OnlineManager::InitServiceItem(Type type, std::string name) {
     onlineServiceItems.at(static_cast<size_t>(type)) = {std::move(name)};
 }
 
-OnlineServiceItem& OnlineManager::StartServiceItem(Type type, std::function<void(const std::string&)> onSuccess, Action onFail) {
+OnlineServiceItem& OnlineManager::StartServiceItem(Type type, std::function<void(const std::string&)> onSuccess,
+                                                   Action onFail) {
     OnlineServiceItem& item = onlineServiceItems.at(static_cast<size_t>(type));
     item = {.name = item.name, .onSuccess = std::move(onSuccess), .onFail = std::move(onFail)};
     return item;
@@ -75,8 +76,9 @@ void OnlineManager::Update() {
 }
 
 void OnlineManager::StartGuildCall(Type type, TextCallback callback, std::map<std::string, std::string> requestData) {
-    StartServiceItem(type, [=](const std::string& text) { callback(true, text); }, [=] { callback(false, ""); }).requestData =
-        std::move(requestData);
+    StartServiceItem(
+        type, [=](const std::string& text) { callback(true, text); }, [=] { callback(false, ""); })
+        .requestData = std::move(requestData);
 }
 
 void OnlineManager::ServerCreateGuild(int playerPoint, CreateGuildCallback callback) {
@@ -95,7 +97,10 @@ void OnlineManager::ServerJoinGuild(int guildID, int playerPoint, int playerValu
         callback(success ? std::optional(FromJson<GuildJoinResult>(text)) : std::nullopt);
     };
     StartGuildCall(Type::JoinGuild, answer,
-                   {{"guildID", to_string(guildID)}, {"playerID", backendUserId}, {"playerPoint", to_string(playerPoint)}, {"playerValue", to_string(playerValue)}});
+                   {{"guildID", to_string(guildID)},
+                    {"playerID", backendUserId},
+                    {"playerPoint", to_string(playerPoint)},
+                    {"playerValue", to_string(playerValue)}});
 }
 
 void OnlineManager::ServerUpdateGuildDetails(TextCallback callback) {
@@ -114,8 +119,10 @@ void OnlineManager::ServerKickMemberGuild(const std::string& memberID, int guild
     StartGuildCall(Type::LeaveGuild, callback, {{"guildID", to_string(guildID)}, {"playerID", memberID}});
 }
 
-void OnlineManager::ServerAssignRoleMemberGuild(const std::string& memberID, int guildID, int role, TextCallback callback) {
-    StartGuildCall(Type::AssignGuildRole, callback, {{"guildID", to_string(guildID)}, {"playerID", memberID}, {"role", to_string(role)}});
+void OnlineManager::ServerAssignRoleMemberGuild(const std::string& memberID, int guildID, int role,
+                                                TextCallback callback) {
+    StartGuildCall(Type::AssignGuildRole, callback,
+                   {{"guildID", to_string(guildID)}, {"playerID", memberID}, {"role", to_string(role)}});
 }
 
 void OnlineManager::ServerAcceptMember(const std::string& memberID, int guildID, TextCallback callback) {
@@ -144,22 +151,26 @@ void OnlineManager::ServerUpdateInbox(int inboxId, int action, UpdateInboxCallba
     Prepare(UpdateInboxRequest{.device_id = DeviceId(), .info_id = inboxId, .action = action});
 }
 
-void OnlineManager::ServerUpdateMultiInbox(const std::vector<int>& inboxIds, const std::vector<int>& actions, UpdateMultiInboxCallback callback) {
+void OnlineManager::ServerUpdateMultiInbox(const std::vector<int>& inboxIds, const std::vector<int>& actions,
+                                           UpdateMultiInboxCallback callback) {
     onServerUpdateMultiInboxFinished = std::move(callback);
     Prepare(UpdateMultiInboxRequest{.device_id = DeviceId(), .info_id = inboxIds, .action = actions});
 }
 
-void OnlineManager::ServerGetDailyEvent(const std::string& version, const std::string& swrveId, const std::string& language, DailyEventCallback callback) {
+void OnlineManager::ServerGetDailyEvent(const std::string& version, const std::string& swrveId,
+                                        const std::string& language, DailyEventCallback callback) {
     onServerGetDailyEventFinished = std::move(callback);
     Prepare(GetDailyEventRequest{version, DeviceId(), swrveId, GetPlatform(), language});
 }
 
-void OnlineManager::ServerUpdateDailyEvent(int eventId, int64_t val, const std::string& swrveId, UpdateDailyEventCallback callback) {
+void OnlineManager::ServerUpdateDailyEvent(int eventId, int64_t val, const std::string& swrveId,
+                                           UpdateDailyEventCallback callback) {
     onServerUpdateDailyEventFinished = std::move(callback);
     Prepare(UpdateDailyEventRequest{eventId, val, DeviceId(), swrveId, GetPlatform()});
 }
 
-void OnlineManager::ServerUpdateGDPRAnalytics(bool analyticsEnabled, const std::string& swrveId, const std::string& helpshiftId, ConsentCallback callback) {
+void OnlineManager::ServerUpdateGDPRAnalytics(bool analyticsEnabled, const std::string& swrveId,
+                                              const std::string& helpshiftId, ConsentCallback callback) {
     onServerUpdateGDPRAnalyticsFinished = std::move(callback);
     Prepare(UpdateGDPRAnalyticsRequest{analyticsEnabled, swrveId, helpshiftId});
 }
@@ -169,7 +180,8 @@ void OnlineManager::ServerUpdateGDPRFacebook(bool facebookEnabled, const std::st
     Prepare(UpdateGDPRFacebookRequest{facebookEnabled, fbId});
 }
 
-void OnlineManager::ServerLogError(const std::string& userId, const std::string& version, const std::string& errorName, const std::string& stackTrace, TextCallback callback) {
+void OnlineManager::ServerLogError(const std::string& userId, const std::string& version, const std::string& errorName,
+                                   const std::string& stackTrace, TextCallback callback) {
     onServerLogErrorFinished = std::move(callback);
     Prepare(LogErrorRequest{userId, version, errorName, stackTrace, GetPlatform()});
 }

@@ -9,10 +9,11 @@
 
 namespace gb {
 
-GB_ENUM(OnlineServiceType, GetTime, GetLTVType, GetGeolocation, UpdateReferral, ResetReferral, GetInbox = 7, UpdateInbox,
-        UpdateMultiInbox, GetLeaderboard, UpdateLeaderboard, GetDailyEvent, UpdateDailyEvent, UpdateGDPRAnalytics = 15,
-        UpdateGDPRFacebook, LogError, CreateGuild, JoinGuild, LeaveGuild, DisbandGuild, UpdateGuild, AssignGuildRole,
-        ListGuild, AcceptMemberGuild, GetJoinMemberGuild, GetMemberGuild, GuildDetails, OnlineServiceTypeCount);
+GB_ENUM(OnlineServiceType, GetTime, GetLTVType, GetGeolocation, UpdateReferral, ResetReferral, GetInbox = 7,
+        UpdateInbox, UpdateMultiInbox, GetLeaderboard, UpdateLeaderboard, GetDailyEvent, UpdateDailyEvent,
+        UpdateGDPRAnalytics = 15, UpdateGDPRFacebook, LogError, CreateGuild, JoinGuild, LeaveGuild, DisbandGuild,
+        UpdateGuild, AssignGuildRole, ListGuild, AcceptMemberGuild, GetJoinMemberGuild, GetMemberGuild, GuildDetails,
+        OnlineServiceTypeCount);
 
 GB_ENUM(OnlineServiceState, Idle, Running, Success, Fail);
 

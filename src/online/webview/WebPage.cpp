@@ -53,7 +53,8 @@ WebPage WebPage::Read(std::string_view html, const std::string& address) {
         paragraph += html.substr(at, open - at);
         at = close + 1;
         const std::string_view tag = html.substr(open, close - open);
-        const std::vector<std::string_view> words = Words(std::string_view(lower).substr(open, close - open), "</ \t\r\n");
+        const std::vector<std::string_view> words =
+            Words(std::string_view(lower).substr(open, close - open), "</ \t\r\n");
         if (words.empty()) continue;
         const bool isEnd = tag.starts_with("</");
         if ((words[0] == "script" || words[0] == "style") && !isEnd) {
@@ -64,7 +65,8 @@ WebPage WebPage::Read(std::string_view html, const std::string& address) {
             target = Target(tag, address);
             linkStart = paragraph.size();
         } else if (words[0] == "a" && !target.empty() && page.links.size() < MOST_LINKS) {
-            page.links.push_back({Plain(paragraph.substr(std::min(linkStart, paragraph.size()))), std::exchange(target, "")});
+            page.links.push_back(
+                {Plain(paragraph.substr(std::min(linkStart, paragraph.size()))), std::exchange(target, "")});
         } else if (std::ranges::count(BLOCKS, words[0]) > 0) {
             endParagraph();
         }

@@ -25,11 +25,18 @@ void StartTwice(Playtest& test) {
     test.QuitGame();
 }
 
+/// A popup takes no answer while it is still popping up.
+void Retry(Playtest& test, Player& player) {
+    test.WaitFor("the Retry button", [] { return Player::Find("retryButton"); });
+    test.Wait(0.6);
+    player.Tap("retryButton");
+}
+
 void StartWithTheServerDown(Playtest& test, Player& player) {
     test.PrepareGame();
     test.Host().Server()->Stop();
     test.StartGame();
-    player.Tap("retryButton");
+    Retry(test, player);
     const Handle<SceneObject> first = Player::Find("retryButton");
     test.WaitFor("a second popup", [&] { return !first && Player::Find("retryButton"); });
     test.Wait(0.5);
@@ -37,7 +44,7 @@ void StartWithTheServerDown(Playtest& test, Player& player) {
     test.Check(!test.Game().initialized, "nothing starts without the server");
 
     test.Host().Server()->Start();
-    player.Tap("retryButton");
+    Retry(test, player);
     WaitUntilReady(test);
     test.QuitGame();
 }
@@ -50,7 +57,7 @@ void LoseTheServerBeforeItTellsTheTime(Playtest& test, Player& player) {
     test.Check(!test.Game().gameReady, "the game waits for the server's time");
 
     test.Host().Server()->Start();
-    player.Tap("retryButton");
+    Retry(test, player);
     WaitUntilReady(test);
     WaitForNoPopup(test);
 }
@@ -63,7 +70,7 @@ void LoseTheServerInTheBackground(Playtest& test, Player& player) {
     test.Shot("reconnecting");
     WaitForPopup(test, PopupState::NoInternet);
     test.Host().Server()->Start();
-    player.Tap("retryButton");
+    Retry(test, player);
     WaitForNoPopup(test);
     test.Check(Orvel::Social().IsInitialized(), "Retry has reconnected");
 }
