@@ -10,7 +10,11 @@
 #include "app/time/TimeManager.h"
 #include "app/ui/UIManager.h"
 #include "app/util/RandomManager.h"
+#include "battle/arena/StageManager.h"
+#include "battle/match/CameraController.h"
 #include "battle/match/EncoreManager.h"
+#include "battle/match/OfflineMatchManager.h"
+#include "battle/skills/SkillUtilities.h"
 #include "battle/robot/BotManager.h"
 #include "battle/robot/ModelFactory.h"
 #include "engine/scene/ComponentType.h"
@@ -38,7 +42,9 @@ void GameManager::CreateManagers() {
     time = std::make_unique<TimeManager>(*userData);
     asset = std::make_unique<AssetManager>();
     botManager = std::make_unique<BotManager>();
+    skillUtilities = std::make_unique<SkillUtilities>();
     haptic = std::make_unique<HapticManager>();
+    encoreManager = std::make_unique<EncoreManager>();
 }
 
 void GameManager::InitManagers(int64_t onlineTime) {
@@ -68,7 +74,10 @@ void GameManager::StartManagers(int64_t onlineTime) {
         random->Init();
     }
 
+    offlineMatchManager->Init(*this);
+    skillUtilities->DoInit(*this);
     haptic->Doinit(*this);
+    encoreManager->DoInit(*this);
 }
 
 void GameManager::DoUpdate(float dtSec) {
@@ -82,7 +91,18 @@ void GameManager::DoUpdate(float dtSec) {
 }
 
 void GameManager::FixedStep() {
+    offlineMatchManager->DoUpdate(fixedTimeStep);
     haptic->DoUpdate(fixedTimeStep);
+    encoreManager->DoUpdate(fixedTimeStep);
+}
+
+void GameManager::SetStage(StageManager& stage) {
+    stageManager = &stage;
+    stage.Init(*this);
+}
+
+void GameManager::AddOfflineTime() {
+    offlineMatchManager->SyncMatchTimer(time->offlineDeltaTime);
 }
 
 void GameManager::ApplicationPause(bool isPause, bool isFromBackground) {

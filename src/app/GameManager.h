@@ -32,7 +32,7 @@ struct UserData;
 /// server's time is known, and runs their fixed step.
 class GameManager : public Component {
 public:
-    GB_FIELDS(ui, modelFactory);
+    GB_FIELDS(ui, modelFactory, offlineMatchManager, cameraController, characterPrefab);
 
     /// Seconds.
     static constexpr float fixedTimeStep = 0.016f;
@@ -45,6 +45,10 @@ public:
     /// Brings the managers up and shows the first screen, once. `onlineTime` is the server's, in ms since 1970.
     void InitManagers(int64_t onlineTime);
     void DoUpdate(float dtSec);
+    /// Makes it the arena, and sets it up.
+    void SetStage(StageManager& stage);
+    /// Shortens a running match by the time spent away, as of the last look at the server's clock.
+    void AddOfflineTime();
 
     void ApplicationPause(bool isPause, bool isFromBackground);
     void SuspendGame();
@@ -83,6 +87,7 @@ public:
     std::unique_ptr<TimeManager> time;
     std::unique_ptr<AssetManager> asset;
     std::unique_ptr<BotManager> botManager;
+    std::unique_ptr<SkillUtilities> skillUtilities;
     std::unique_ptr<HapticManager> haptic;
     std::unique_ptr<EncoreManager> encoreManager;
     /// For the arena, the choice of map and the match director.

@@ -50,6 +50,7 @@ void LoadingPopup::SyncTime(int64_t serverTime) {
         return;
     }
     game.time->SyncTime(serverTime, 0);
+    game.AddOfflineTime();
 }
 
 }  // namespace gb

@@ -21,6 +21,9 @@ class CollectibleBox : public Component {
 public:
     GB_FIELDS(renderer, collider, halo);
 
+    /// A new cube, inactive, in the middle of `container`.
+    static CollectibleBox* SpawnHidden(GameManager& gameManager, SceneObject* container);
+
     /// Nothing can touch it until it is knocked loose.
     void Init(GameManager& inGameManager);
     /// Flies along `path`, in its parent's space. It can be picked up on the way, unless it is to be destroyed.

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "app/config/BattleConfigs.h"
 #include "battle/arena/ArenaBounds.h"
 #include "battle/arena/StageObjectBlueprint.h"
 #include "engine/scene/Component.h"
@@ -16,7 +18,6 @@ class CollectibleBox;
 class GameManager;
 class RandomManager;
 class StageObject;
-struct Map;
 
 /// The root of an arena's template, made for one match: its objects, their breaking and their return. Its objects
 /// are placed in world units, so nothing between it and them may be moved, turned or scaled. It raises unseen walls
@@ -49,7 +50,7 @@ public:
     /// The round of the tutorial's enemy.
     std::vector<Handle<SceneObject>> patrolPos;
 
-    const Map* mapData = nullptr;
+    std::optional<Map> mapData;
     int numOfResourceBatteries = 0;
     int maxMaterials = 0;
     /// Put on the arena so far. Once it reaches `maxMaterials`, what is broken stays broken.

@@ -51,6 +51,8 @@ public:
     void SetProgressBarColors();
     /// Scatters its boxes and starts its respawn.
     void Dead(CharacterController& robot);
+    /// Counts down, then revives it at its base.
+    Routine RespawnDeadCharacter(Handle<CharacterController> robot);
 
     void GenerateMap(bool forceMode, int index);
     void SpawnPlayers();
@@ -121,7 +123,6 @@ private:
     void CheckForEnd();
     void CoolSkills(float dt);
     void StartLateGame();
-    Routine Respawn(Handle<CharacterController> robot);
     bool IsInBattle() const;
 
     Handle<GameManager> gameManager;

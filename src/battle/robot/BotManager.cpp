@@ -5,7 +5,9 @@
 
 #include "app/db/DBManager.h"
 #include "app/save/UserData.h"
+#include "app/config/Parameter.h"
 #include "battle/robot/BotView.h"
+#include "battle/robot/CharacterController.h"
 #include "battle/robot/ModelFactory.h"
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
@@ -104,6 +106,13 @@ BotView* BotManager::SpawnBot(std::shared_ptr<BotData> bot, SceneObject* contain
     auto* view = modelFactory->InstantiateBotModel(PartType::Body, bot->id, container)->Get<BotView>();
     view->Init(*this, *db, std::move(bot));
     return view;
+}
+
+CharacterController* BotManager::SpawnCharacter(const Template& prefab, bool isBot, int index) {
+    characterController = prefab.Instantiate<CharacterController>();
+    const std::string kind = isBot ? Parameter::DEFAULT_ENEMY_NAME : Parameter::DEFAULT_PLAYER_NAME;
+    characterController->Object()->name = kind + "-" + std::to_string(index);
+    return characterController;
 }
 
 SceneObject* BotManager::SpawnBotPart(const std::string& partsName, SceneObject* container, bool isLeftSide) const {

@@ -11,9 +11,11 @@
 namespace gb {
 
 class BotView;
+class CharacterController;
 class DBManager;
 class ModelFactory;
 class SceneObject;
+class Template;
 struct UserData;
 
 /// The player's collection of robots, the making of their models, and the rules of where a part fits.
@@ -34,6 +36,9 @@ public:
     /// Null when the part has no template.
     SceneObject* SpawnBotPart(const std::string& partsName, SceneObject* container, bool isLeftSide) const;
 
+    /// A battle robot, as yet without a model, at the top of the scene.
+    CharacterController* SpawnCharacter(const Template& prefab, bool isBot, int index);
+
     /// The parts that stick out of their side's grid or lie on an earlier part.
     std::vector<std::shared_ptr<BotPartInUse>> FindMisfits(const BotData& bot) const;
 
@@ -48,6 +53,9 @@ public:
     static int AdjustGridIndex(int index, const Grid& gridSlot, const Grid& gridUsage);
     Grid& RepopulateGrid(Grid& grid, const std::vector<std::shared_ptr<BotPartInUse>>& filler) const;
     static PartType ConvertSide(bool isLeftSide) { return isLeftSide ? PartType::Left : PartType::Right; }
+
+    /// The last one spawned.
+    Handle<CharacterController> characterController;
 
 private:
     void AddFixedPart(BotData& bot) const;
