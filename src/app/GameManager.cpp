@@ -14,9 +14,9 @@
 #include "battle/match/CameraController.h"
 #include "battle/match/EncoreManager.h"
 #include "battle/match/OfflineMatchManager.h"
-#include "battle/skills/SkillUtilities.h"
 #include "battle/robot/BotManager.h"
 #include "battle/robot/ModelFactory.h"
+#include "battle/skills/SkillUtilities.h"
 #include "engine/scene/ComponentType.h"
 
 namespace gb {

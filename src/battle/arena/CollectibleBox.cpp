@@ -9,6 +9,7 @@
 #include "battle/robot/CharacterController.h"
 #include "engine/flow/Tween.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/Model.h"
 #include "engine/scene/ComponentType.h"
 
@@ -52,8 +53,8 @@ bool CollectibleBox::IsLoose() const {
 }
 
 void CollectibleBox::OfferTo(const Collider& other) {
-    if (!gameManager || !IsLoose()) return;
-    CharacterController* robot = gameManager->offlineMatchManager->FindRobot(other.Object());
+    if (!gameManager || !IsLoose() || !other.Body()) return;
+    CharacterController* robot = gameManager->offlineMatchManager->FindRobot(other.Body()->Object());
     if (!robot || robot->IsFull() || robot->currentState == CharacterState::Dead) return;
 
     boxCollected = true;

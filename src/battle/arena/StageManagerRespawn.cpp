@@ -1,12 +1,12 @@
 #include <algorithm>
 
 #include "app/GameManager.h"
+#include "app/config/Parameter.h"
 #include "battle/arena/StageManager.h"
 #include "battle/arena/StageObject.h"
 #include "battle/match/OfflineMatchManager.h"
 #include "engine/flow/Tween.h"
 #include "engine/physics/BoxCollider.h"
-#include "app/config/Parameter.h"
 
 namespace gb {
 namespace {

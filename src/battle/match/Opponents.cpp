@@ -12,7 +12,9 @@ std::vector<AIDifficulty> DifficultyPool(const std::vector<AIDifficultyConfig>& 
         return std::max({int64_t{candidate.minTrophy} - trophies, int64_t{trophies} - candidate.maxTrophy, int64_t{0}});
     });
     std::vector<AIDifficulty> pool;
-    const auto add = [&](int count, AIDifficulty difficulty) { pool.insert(pool.end(), std::max(count, 0), difficulty); };
+    const auto add = [&](int count, AIDifficulty difficulty) {
+        pool.insert(pool.end(), std::max(count, 0), difficulty);
+    };
     if (band != bands.end()) {
         add(band->easyChancePercentage, AIDifficulty::Easy);
         add(band->mediumChancePercentage, AIDifficulty::Medium);

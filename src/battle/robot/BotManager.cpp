@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <map>
 
+#include "app/config/Parameter.h"
 #include "app/db/DBManager.h"
 #include "app/save/UserData.h"
-#include "app/config/Parameter.h"
 #include "battle/robot/BotView.h"
 #include "battle/robot/CharacterController.h"
 #include "battle/robot/ModelFactory.h"

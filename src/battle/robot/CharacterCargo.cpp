@@ -3,9 +3,19 @@
 #include "app/config/Parameter.h"
 #include "battle/arena/StageManager.h"
 #include "battle/match/MatchData.h"
+#include "battle/robot/BotView.h"
 #include "battle/robot/CharacterController.h"
 
 namespace gb {
+
+void CharacterController::SeatStack() {
+    boxHolderSnapPos = StackSlots(characterStatus.capacity);
+    const auto& roof = botView->GetSlot(PartType::Top, false)->slots;
+    if (roof.empty()) return;
+    Vec3 seat = boxHolder->LocalPosition();
+    seat.y = modelHolder->WorldToLocal(roof[roof.size() / 2]->Position()).y + Parameter::BOX_SIZE / 2;
+    boxHolder->SetLocalPosition(seat);
+}
 
 void CharacterController::CollectBox(CollectibleBox& box) {
     // A script may hand it more than it has room for.

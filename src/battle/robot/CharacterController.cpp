@@ -56,7 +56,7 @@ void CharacterController::SetSkinAndSkill(std::shared_ptr<BotData> bot) {
 
     characterStatus = CharacterStatus::Of(*bot, *gameManager->db, Config().statsConfig);
     originalSpeed = characterStatus.speed;
-    boxHolderSnapPos = StackSlots(characterStatus.capacity);
+    SeatStack();
 
     for (const auto& part : bot->botParts) {
         std::shared_ptr<Skill> skill = SkillUtilities::GetSkill(gameManager->db->GetPartsDb(part->id).skill);

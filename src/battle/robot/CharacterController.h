@@ -179,6 +179,7 @@ private:
     void TickDebuffs(float dt);
     float StartDebuff(EffectType type);
 
+    void SeatStack();
     void Scatter(std::vector<Handle<CollectibleBox>>& boxes);
 
     Handle<RobotMotion> motion;

@@ -34,7 +34,9 @@ struct ModelMapping {
 /// (ModelFactoryEffects.cpp).
 class ModelFactory : public Component {
 public:
-    GB_FIELDS(modelMappings, particleHit, particleRocketExplosion, particlePoisonExplosion, particleSonicWave, rocketMissile, poisonMissile, rocketExplosionScaleMultiplier, poisonExplosionScaleMultiplier, sonicWaveScaleMultiplier, projectileParticleCount, particleHitCount, particleSonicWaveCount);
+    GB_FIELDS(modelMappings, particleHit, particleRocketExplosion, particlePoisonExplosion, particleSonicWave,
+              rocketMissile, poisonMissile, rocketExplosionScaleMultiplier, poisonExplosionScaleMultiplier,
+              sonicWaveScaleMultiplier, projectileParticleCount, particleHitCount, particleSonicWaveCount);
 
     /// `inAssets` must outlive it.
     void Init(AssetManager& inAssets);

@@ -64,7 +64,8 @@ void ProjectileController::Explode() {
 
     SkillUtilities& skills = *gameManager->skillUtilities;
     const Vec3 center = Object()->Position();
-    const float force = projectileOwner->characterStatus.attack + gameManager->main->gameConfig.skillConfig.rocket.damage;
+    const float force =
+        projectileOwner->characterStatus.attack + gameManager->main->gameConfig.skillConfig.rocket.damage;
     skills.DestroyObjectInArea(*projectileOwner, center, effectRadius, skills.DamageToEnemyBase(force), skillIdx);
     skills.GiveEffectInArea(*projectileOwner, center, effectRadius, damage, EffectType::Damage, skillIdx);
 }

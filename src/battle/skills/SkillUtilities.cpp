@@ -41,7 +41,7 @@ std::shared_ptr<Skill> SkillUtilities::GetSkill(SkillType type) {
 }
 
 std::vector<std::pair<int, Skill*>> SkillUtilities::GetAvailableSkillOfBehavour(const CharacterController& owner,
-                                                                               SkillBehaviour behaviour) {
+                                                                                SkillBehaviour behaviour) {
     std::vector<std::pair<int, Skill*>> available;
     for (int slot = 0; slot < std::ssize(owner.skills); ++slot) {
         Skill* skill = owner.skills[slot].get();

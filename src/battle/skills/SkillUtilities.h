@@ -30,7 +30,7 @@ public:
     static std::shared_ptr<Skill> GetSkill(SkillType type);
     /// Those that are ready and affordable, each with its slot.
     static std::vector<std::pair<int, Skill*>> GetAvailableSkillOfBehavour(const CharacterController& owner,
-                                                                          SkillBehaviour behaviour);
+                                                                           SkillBehaviour behaviour);
     /// 0 for a skill that attacks nobody.
     int GetSkillEffectiveRangeInTile(SkillType type) const;
 

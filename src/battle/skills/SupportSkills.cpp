@@ -43,7 +43,8 @@ bool Magnet::OnUseSkill(Action) {
     StartCooldown();
 
     const Vec3 center = characterController->Object()->Position();
-    for (CollectibleBox* box : SkillUtilities::SearchBoxesInArea(center, config.rangeInTile * Parameter::TILE_TO_UNIT)) {
+    for (CollectibleBox* box :
+         SkillUtilities::SearchBoxesInArea(center, config.rangeInTile * Parameter::TILE_TO_UNIT)) {
         const Vec3 from = box->Object()->Position();
         const Vec3 to = Lerp(center, from, LEFT_OVER);
         Tween::KillAll(box->Object());
