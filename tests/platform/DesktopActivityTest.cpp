@@ -49,7 +49,7 @@ TEST_F(DesktopTwin, ReminderThatCameDueWhileClosedStartsTheGame) {
     device->ScheduleLocalNotifications({{7, 8, 9}, {"a", "b", "c"}, {"", "", ""}, {10, 20, 900}, {1, 2, 3}}, 0);
     device->CancelLocalNotification(2);
     clock.Advance(60);
-    Reopen({});
+    Reopen({.remindersStartGame = true});
     EXPECT_EQ(device->LaunchedFromLocalNotificationType(), 7);
     ASSERT_EQ(device->Reminders().Scheduled().size(), 1u);
     EXPECT_EQ(device->Reminders().Scheduled()[0].title, "c");

@@ -13,18 +13,7 @@ void AlertDialog::Show(const std::string& title, const std::string& message) {
     titleText->text = title;
     messageText->text = message;
     okButton->onClick.Listen(this, [this] { Close(); });
-    anim->SetTrigger("Show");
-}
-
-void AlertDialog::Close() {
-    if (!leaving.IsRunning()) leaving = StartRoutine(Leave());
-}
-
-Routine AlertDialog::Leave() {
-    co_await Until([this] { return anim->IsInState("Idle"); });
-    anim->SetTrigger("Hide");
-    co_await Until([this] { return anim->IsInState("Inactive"); });
-    Object()->Destroy();
+    Open();
 }
 
 }  // namespace gb

@@ -53,6 +53,8 @@ DesktopActivity::DesktopActivity(fs::path folder, const DesktopSettings& setting
       reminders(dataFolder / "reminders.json"),
       account(dataFolder / "games-account.json", settings.platformPlayerId),
       launchReminderType(reminders.TakeDue()) {
+    // Nothing on a desktop shows a reminder, so the player cannot have tapped one.
+    if (!settings.remindersStartGame) launchReminderType = 0;
     Engine::Instance().onPause.Listen(this, [this](bool paused) { fromBackground |= paused; });
     WatchBackKey().Start();
     WatchNetwork().Start();
@@ -111,8 +113,10 @@ Routine DesktopActivity::WatchBackKey() {
         co_await NextFrame();
         for (const KeyEvent& event : Input::KeyEvents()) {
             if (!event.isDown || event.isRepeat) continue;
-            if (shownDialog && (event.key == Key::Escape || event.key == Key::Enter)) {
+            if (shownDialog && event.key == Key::Enter) {
                 shownDialog->Close();
+            } else if (event.key == Key::Escape && Overlay::Top()) {
+                Overlay::Top()->Close();
             } else if (event.key == Key::Escape && !InputField::HasKeyboard()) {
                 Send("OnBackButtonPressed", "1");
             }

@@ -50,7 +50,7 @@ public:
     }
     void CancelAllNotifications() override { reminders.CancelAll(); }
     void CancelLocalNotification(int id) override { reminders.Cancel(id); }
-    /// A reminder that came due while the game was closed counts as the one that started it.
+    /// With `remindersStartGame`, the last reminder that came due while the game was closed.
     int LaunchedFromLocalNotificationType() const override { return launchReminderType; }
     void ClearLaunchedFromLocalNotificationType() override { launchReminderType = 0; }
 

@@ -9,15 +9,19 @@
 // How the desktop's stand-ins keep a record in the data folder. None of their files is worth stopping the game for.
 namespace gb {
 
+inline void SetAside(const std::filesystem::path& file, const std::exception& reason) {
+    Log::Warning("Setting {} aside: {}", file.string(), reason.what());
+    std::error_code ignored;
+    std::filesystem::rename(file, file.string() + ".unreadable", ignored);
+}
+
 /// The defaults when the file is missing. An unreadable one is logged and set aside.
 template <Record T>
 T LoadJsonFile(const std::filesystem::path& file) {
     try {
         return std::filesystem::exists(file) ? FromJson<T>(ReadFile(file)) : T{};
     } catch (const std::exception& error) {
-        Log::Warning("Setting {} aside: {}", file.string(), error.what());
-        std::error_code ignored;
-        std::filesystem::rename(file, file.string() + ".unreadable", ignored);
+        SetAside(file, error);
         return {};
     }
 }

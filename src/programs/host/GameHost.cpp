@@ -7,6 +7,7 @@
 #include "engine/scene/Template.h"
 #include "localserver/LocalServer.h"
 #include "platform/desktop/DesktopActivity.h"
+#include "platform/desktop/DesktopServices.h"
 
 namespace gb {
 
@@ -15,6 +16,8 @@ GameHost::GameHost(HostOptions options, const EngineSetup& setup) try
     if (!options.settings.NamesServer()) StartServer(options, setup.clock);
     engine = std::make_unique<Engine>(setup);
     activity = std::make_unique<DesktopActivity>(dataFolder.Path(), options.settings.desktop, options.desktop);
+    services = std::make_unique<DesktopServices>(dataFolder.Path(), options.settings.desktop,
+                                                 options.settings.game.facebookAppId);
     appConfig = std::make_unique<AppConfig>(options.settings.game);
 } catch (const Preferences::Damaged& error) {
     throw std::runtime_error(std::string(error.what()) +
@@ -24,11 +27,11 @@ GameHost::GameHost(HostOptions options, const EngineSetup& setup) try
 GameHost::~GameHost() = default;
 
 void GameHost::StartServer(HostOptions& options, const Clock& clock) {
-    localServer = std::make_unique<server::LocalServer>(
-        server::ServerOptions{.dataFolder = dataFolder.Path() / "server",
-                              .seedFolder = ContentFolder() / "Server",
-                              .clock = [&clock] { return clock.UtcMilliseconds(); },
-                              .country = options.country});
+    localServer = std::make_unique<server::LocalServer>(server::ServerOptions{
+        .dataFolder = dataFolder.Path() / "server",
+        .seedFolder = options.serverSeeds.empty() ? ContentFolder() / "Server" : options.serverSeeds,
+        .clock = [&clock] { return clock.UtcMilliseconds(); },
+        .country = options.country});
     localServer->Start();
     options.settings.Apply(localServer->ClientSettings());
 }

@@ -20,6 +20,7 @@ class LocalServer;
 class AppConfig;
 class DesktopActivity;
 class Main;
+struct DesktopServices;
 
 struct HostOptions {
     std::filesystem::path dataFolder;
@@ -27,6 +28,8 @@ struct HostOptions {
     Desktop desktop;
     /// Where the built-in server places the player; by the locale when not given.
     std::optional<std::string> country;
+    /// The records that the built-in server publishes; the shipped ones when empty.
+    std::filesystem::path serverSeeds;
 };
 
 /// One run of the game on a desktop: the data folder, the built-in server unless the settings name another, the
@@ -46,6 +49,7 @@ public:
     /// Null when the settings name a server.
     server::LocalServer* Server() const { return localServer.get(); }
     DesktopActivity& Device() const { return *activity; }
+    DesktopServices& Services() const { return *services; }
 
 private:
     void StartServer(HostOptions& options, const Clock& clock);
@@ -54,6 +58,7 @@ private:
     Preferences preferences;
     std::unique_ptr<server::LocalServer> localServer;
     std::unique_ptr<DesktopActivity> activity;
+    std::unique_ptr<DesktopServices> services;
     std::unique_ptr<AppConfig> appConfig;
     /// Made before the twins, which need it, and ended before them, since the game that goes with it needs them.
     std::unique_ptr<Engine> engine;
