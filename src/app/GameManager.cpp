@@ -18,6 +18,7 @@
 #include "battle/robot/ModelFactory.h"
 #include "battle/skills/SkillUtilities.h"
 #include "engine/scene/ComponentType.h"
+#include "services/tracking/TrackingHandler.h"
 
 namespace gb {
 
@@ -56,6 +57,7 @@ void GameManager::InitManagers(int64_t onlineTime) {
         return;
     }
     initialized = true;
+    main->gameSupport->trackingHandler->TrackGameplayReady();
     main->gameReady = true;
     userData->updateUser = false;
     ui->ChangeState(stateToGoInInit);

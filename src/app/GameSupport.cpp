@@ -5,10 +5,17 @@
 #include "app/framework/Orvel.h"
 #include "app/native/NativeWrapper.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Canvas.h"
 #include "online/queries/OnlineHandler.h"
 #include "online/social/SocialHandler.h"
 #include "online/social/SocialManager.h"
+#include "services/ads/AdsHandler.h"
 #include "services/config/FirebaseHandler.h"
+#include "services/consent/GDPRManager.h"
+#include "services/notifications/NotificationHandler.h"
+#include "services/share/ShareHandler.h"
+#include "services/social/FacebookManager.h"
+#include "services/tracking/TrackingHandler.h"
 
 namespace gb {
 
@@ -26,6 +33,10 @@ void GameSupport::Init(Main& inMain, std::function<void(const std::string&)> onI
     main = &inMain;
     nativeWrapper = std::make_unique<NativeWrapper>();
     firebaseHandler = std::make_unique<FirebaseHandler>();
+    notificationHandler = std::make_unique<NotificationHandler>();
+    trackingHandler = std::make_unique<TrackingHandler>();
+    adsHandler = std::make_unique<AdsHandler>();
+    shareHandler = std::make_unique<ShareHandler>();
     socialHandler = std::make_unique<SocialHandler>();
     onlineHandler = std::make_unique<OnlineHandler>();
 
@@ -35,15 +46,21 @@ void GameSupport::Init(Main& inMain, std::function<void(const std::string&)> onI
     main->StartRoutine(Initialize());
 }
 
-void GameSupport::Update(float /*dtSec*/) {}
+void GameSupport::Update(float dtSec) {
+    notificationHandler->Update(dtSec);
+    trackingHandler->Update(dtSec);
+    adsHandler->Update(dtSec);
+}
 
 bool GameSupport::HasAnyProcess() const {
-    return nativeWrapper->nativeAlertShowing;
+    return nativeWrapper->nativeAlertShowing || adsHandler->IsShowingAds() || Orvel::Facebook().processingFB ||
+           shareHandler->IsProcessingShare();
 }
 
 Routine GameSupport::Initialize() {
     nativeWrapper->SignInToPlatformService(false);
     co_await Until([this] { return main->platformServiceFinished; });
+    co_await Orvel::Facebook().InitFacebookSDK();
     co_await InitializeConnectServer();
 }
 
@@ -57,13 +74,23 @@ Routine GameSupport::InitializeConnectServer() {
         main->ShowNoInternetPopup([this] { main->StartRoutine(InitializeConnectServer()); });
         co_return;
     }
+    co_await AskForConsent();
     if (!BootUp()) co_return;
     main->Load();
     InitHandlers();
     main->initialized = true;
 
+    co_await Until([this] { return adsHandler->IsMaxInitialized(); });
+    trackingHandler->InitTracking();
     co_await Configure();
+    adsHandler->InitAds();
     main->InitGameplay();
+}
+
+Routine GameSupport::AskForConsent() {
+    const auto isKnown = std::make_shared<bool>(false);
+    Orvel::GDPR().Init([isKnown] { *isKnown = true; }, main->mainCanvas->Object());
+    co_await Until([isKnown] { return *isKnown; });
 }
 
 bool GameSupport::BootUp() {
@@ -78,7 +105,11 @@ bool GameSupport::BootUp() {
 
 void GameSupport::InitHandlers() {
     firebaseHandler->Init(*main);
+    trackingHandler->Init(*main);
+    notificationHandler->Init(*main);
+    adsHandler->Init(*main);
     socialHandler->Init(*main);
+    shareHandler->Init(*main);
     onlineHandler->Init(*main);
 }
 

@@ -9,11 +9,15 @@
 
 namespace gb {
 
+class AdsHandler;
 class FirebaseHandler;
 class Main;
 class NativeWrapper;
 class SocialHandler;
+class TrackingHandler;
+class NotificationHandler;
 class OnlineHandler;
+class ShareHandler;
 
 /// The hub of the handlers, which join the game to the device and to outside services. It runs the start-up chain.
 class GameSupport : public Tracked {
@@ -31,6 +35,10 @@ public:
     Handle<Main> main;
     std::unique_ptr<NativeWrapper> nativeWrapper;
     std::unique_ptr<FirebaseHandler> firebaseHandler;
+    std::unique_ptr<NotificationHandler> notificationHandler;
+    std::unique_ptr<TrackingHandler> trackingHandler;
+    std::unique_ptr<AdsHandler> adsHandler;
+    std::unique_ptr<ShareHandler> shareHandler;
     std::unique_ptr<SocialHandler> socialHandler;
     std::unique_ptr<OnlineHandler> onlineHandler;
 
@@ -38,6 +46,7 @@ private:
     Routine Initialize();
     /// Starts again from its top at each Retry, until the server answers.
     Routine InitializeConnectServer();
+    Routine AskForConsent();
     /// False when the game's own files are unusable.
     bool BootUp();
     void InitHandlers();

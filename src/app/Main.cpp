@@ -6,6 +6,7 @@
 #include "app/native/NativeWrapper.h"
 #include "app/popups/NoInternetPopup.h"
 #include "app/save/SaveDataManager.h"
+#include "app/time/TimeManager.h"
 #include "app/ui/UIManager.h"
 #include "engine/Engine.h"
 #include "engine/core/Screen.h"
@@ -13,6 +14,9 @@
 #include "engine/input/Input.h"
 #include "engine/scene/ComponentType.h"
 #include "engine/ui/Canvas.h"
+#include "services/config/FirebaseHandler.h"
+#include "services/notifications/NotificationHandler.h"
+#include "services/tracking/TrackingHandler.h"
 
 namespace gb {
 
@@ -83,15 +87,19 @@ void Main::Load() {
 
 void Main::Save() {
     Orvel::Save().SetData(Parameter::USERDATA_KEY, userData, SaveDataManager::Backup::Keep);
+    Orvel::Save().SetData(Parameter::TRACKINGDATA_KEY, gameSupport->trackingHandler->trackingData);
 }
 
 void Main::InitGameplay() {
     const int reminderType = gameSupport->nativeWrapper->GetLaunchedFromLocalNotificationType();
+    gameSupport->firebaseHandler->RequestPushNotifPermission();
     if (reminderType != 0) OnReceivedLocalNotification(std::to_string(reminderType));
     if (firstTimePlaying) {
         userData.InitWithOnlineConfig(gameConfig);
+        gameSupport->trackingHandler->TrackNewPlayer();
         firstTimePlaying = false;
     }
+    gameSupport->trackingHandler->TrackSessionBegin(reminderType != 0);
     gameManager->Init(*this);
 }
 
@@ -112,6 +120,7 @@ void Main::FailToStart(const std::string& reason) {
 void Main::OnPause() {
     if (!initialized) return;
     gameManager->ApplicationPause(true, false);
+    if (gameReady) gameSupport->trackingHandler->trackingData.pauseTimestamp = gameManager->time->Now();
     if (!gameSupport->HasAnyProcess()) SuspendGame();
 }
 
@@ -120,6 +129,8 @@ void Main::OnResume() {
     const bool isFromBackground = gameSupport->nativeWrapper->IsFromBackground();
     if (isFromBackground) gameSupport->nativeWrapper->ClearFromBackgroundFlag();
     gameManager->ApplicationPause(false, isFromBackground);
+    if (gameReady) gameSupport->trackingHandler->OnResume(gameManager->time->Now());
+    gameSupport->notificationHandler->CancelAllLocalNotification();
 }
 
 void Main::OnQuit() {
@@ -128,6 +139,9 @@ void Main::OnQuit() {
 
 void Main::SuspendGame() {
     if (gameReady) {
+        gameSupport->trackingHandler->TrackSessionEnd();
+        gameSupport->trackingHandler->TrackGameEnded();
+        gameSupport->notificationHandler->ScheduleLocalNotification();
         gameManager->SuspendGame();
     }
     Save();

@@ -40,6 +40,8 @@ public:
     void OnInternetAvailabilityChanged(const std::string& val);
     void OnNativeAlertClicked(const std::string& val);
     void OnBackButtonPressed(const std::string& val);
+    void OnShareSuccess(const std::string& val);
+    void OnShareFailed(const std::string& val);
     void OnReceivedLocalNotification(const std::string& val);
     void OnReceivedSilentPush(const std::string& val);
     void OnReceiveURLScheme(const std::string& val);

@@ -6,6 +6,8 @@
 #include "app/native/NativeWrapper.h"
 #include "engine/Engine.h"
 #include "engine/core/RecordJson.h"
+#include "services/notifications/NotificationHandler.h"
+#include "services/share/ShareHandler.h"
 
 namespace gb {
 
@@ -26,6 +28,8 @@ void Main::OnNativeMessage(const std::string& callback, const std::string& val) 
         {"OnInternetAvailabilityChanged", &Main::OnInternetAvailabilityChanged},
         {"OnNativeAlertClicked", &Main::OnNativeAlertClicked},
         {"OnBackButtonPressed", &Main::OnBackButtonPressed},
+        {"OnShareSuccess", &Main::OnShareSuccess},
+        {"OnShareFailed", &Main::OnShareFailed},
         {"OnReceivedLocalNotification", &Main::OnReceivedLocalNotification},
         {"OnReceivedSilentPush", &Main::OnReceivedSilentPush},
         {"OnReceiveURLScheme", &Main::OnReceiveURLScheme},
@@ -50,7 +54,16 @@ void Main::OnBackButtonPressed(const std::string& val) {
     if (val == "1") gameManager->OnBackButtonPressed();
 }
 
-void Main::OnReceivedLocalNotification(const std::string& /*val*/) {
+void Main::OnShareSuccess(const std::string& val) {
+    gameSupport->shareHandler->OnShareSuccess(val);
+}
+
+void Main::OnShareFailed(const std::string& val) {
+    gameSupport->shareHandler->OnShareFailed(val);
+}
+
+void Main::OnReceivedLocalNotification(const std::string& val) {
+    gameSupport->notificationHandler->OnReceivedLocalNotification(val);
     gameSupport->nativeWrapper->ClearLaunchedFromLocalNotificationType();
 }
 

@@ -10,12 +10,13 @@ namespace gb {
 /// What differs between deployments. Each listed field is a setting of the same name (docs/settings.example.conf);
 /// no key or password has a built-in value.
 struct AppConfigData {
-    GB_FIELDS(emailRecepient, notificationTitle, notificationBackgroundColor, privacyPolicyLink, assetServerUrl, appID,
-              awsAccessKey, awsSecretKey, webServiceApiKey, helpshiftApiKey, helpshiftDomainName, helpshiftAppId,
-              facebookAppId, facebookPageId, productionAppLovinKey, developmentAppLovinKey, productionFirebaseProjectID,
-              developmentFirebaseProjectID, productionFirebaseDynamicLink, developmentFirebaseDynamicLink,
-              cloudSaveDataVersion, DDNADevKey, DDNALiveKey, DDNACollectURL, DDNAEngageURL, adMobAppId,
-              productionMaxBannerId, productionMaxInterstitialId, productionMaxRewardedId, developmentMaxBannerId,
+    GB_FIELDS(emailRecepient, supportTrackerUrl, supportTrackerToken, notificationTitle, notificationBackgroundColor,
+              privacyPolicyLink, assetServerUrl, appID, awsAccessKey, awsSecretKey, webServiceApiKey, helpshiftApiKey,
+              helpshiftDomainName, helpshiftAppId, facebookAppId, facebookPageId, productionAppLovinKey,
+              developmentAppLovinKey, productionFirebaseProjectID, developmentFirebaseProjectID,
+              productionFirebaseDynamicLink, developmentFirebaseDynamicLink, cloudSaveDataVersion, DDNADevKey,
+              DDNALiveKey, DDNACollectURL, DDNAEngageURL, adMobAppId, productionMaxBannerId,
+              productionMaxInterstitialId, productionMaxRewardedId, developmentMaxBannerId,
               developmentMaxInterstitialId, developmentMaxRewardedId, adjustKey, heroicServer, trustedCertificates,
               localNakamaHost, localNakamaProtocol, localNakamaDevelopmentPort, localNakamaDevelopmentConsolePort,
               localNakamaProductionPort, localNakamaProductionConsolePort, localNakamaSocketKey, localNakamaHttpKey,
@@ -28,6 +29,9 @@ struct AppConfigData {
     void Init();
 
     std::string emailRecepient = "support@gearbout.example";
+    /// Together, the link at the foot of a support mail. The token is 7 lower-case letters and digits.
+    std::string supportTrackerUrl = "https://track.gearbout.example/";
+    std::string supportTrackerToken = "support";
     std::string notificationTitle = "Gearbout is ready!";
     /// 0xRRGGBB.
     int notificationBackgroundColor = 0xE75C46;

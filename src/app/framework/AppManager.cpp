@@ -13,6 +13,7 @@
 #include "engine/core/Time.h"
 #include "online/queries/OnlineManager.h"
 #include "online/social/SocialManager.h"
+#include "services/consent/GDPRManager.h"
 
 namespace gb {
 
@@ -36,6 +37,7 @@ void AppManager::Init() {
     inputManager = std::make_unique<InputManager>();
     onlineManager = std::make_unique<OnlineManager>();
     socialManager = std::make_unique<SocialManager>();
+    gdprManager = std::make_unique<GDPRManager>();
 
     downloadManager->Init();
     assetBundleManager->Init();

@@ -11,6 +11,7 @@ class AssetBundleManager;
 class AudioManager;
 class CopyManager;
 class DownloadManager;
+class GDPRManager;
 class InputManager;
 class OnlineManager;
 class PrefabManager;
@@ -39,6 +40,7 @@ public:
     std::unique_ptr<AssetBundleManager> assetBundleManager;
     std::unique_ptr<OnlineManager> onlineManager;
     std::unique_ptr<SocialManager> socialManager;
+    std::unique_ptr<GDPRManager> gdprManager;
 
     bool initialized = false;
 

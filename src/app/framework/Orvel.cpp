@@ -5,6 +5,11 @@
 #include "app/framework/AppManager.h"
 #include "app/framework/CoroutineCache.h"
 #include "engine/core/Time.h"
+#include "services/ads/AdsManager.h"
+#include "services/config/FirebaseManager.h"
+#include "services/notifications/NotificationManager.h"
+#include "services/social/FacebookManager.h"
+#include "services/tracking/TrackingManager.h"
 
 namespace gb {
 
@@ -59,8 +64,32 @@ AssetBundleManager& Orvel::Asset() {
     return Locate(&AppManager::assetBundleManager);
 }
 
+GDPRManager& Orvel::GDPR() {
+    return Locate(&AppManager::gdprManager);
+}
+
 CoroutineCache& Orvel::Coroutine() {
     return CoroutineCache::Instance();
+}
+
+AdsManager& Orvel::Ads() {
+    return AdsManager::Instance();
+}
+
+FacebookManager& Orvel::Facebook() {
+    return FacebookManager::Instance();
+}
+
+FirebaseManager& Orvel::Firebase() {
+    return FirebaseManager::Instance();
+}
+
+NotificationManager& Orvel::Notif() {
+    return NotificationManager::Instance();
+}
+
+TrackingManager& Orvel::Tracking() {
+    return TrackingManager::Instance();
 }
 
 void Orvel::LogTime(const std::string& identifier) {

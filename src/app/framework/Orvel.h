@@ -9,16 +9,22 @@
 
 namespace gb {
 
+class AdsManager;
 class AssetBundleManager;
 class AudioManager;
 class CopyManager;
 class CoroutineCache;
 class DownloadManager;
+class FacebookManager;
+class FirebaseManager;
+class GDPRManager;
 class InputManager;
+class NotificationManager;
 class OnlineManager;
 class PrefabManager;
 class SaveDataManager;
 class SocialManager;
+class TrackingManager;
 class VideoManager;
 
 GB_ENUM(OrvelLogType, MgrAds = 0, MgrFB = 2, MgrTracking, MgrDownload, MgrOnline, MgrNotif, MgrFirebase, MgrSocial,
@@ -38,7 +44,15 @@ public:
     static AssetBundleManager& Asset();
     static OnlineManager& Online();
     static SocialManager& Social();
+    static GDPRManager& GDPR();
+
+    // Made on first use
     static CoroutineCache& Coroutine();
+    static AdsManager& Ads();
+    static FacebookManager& Facebook();
+    static FirebaseManager& Firebase();
+    static NotificationManager& Notif();
+    static TrackingManager& Tracking();
 
     /// A tagged line of information. The text has numbered places; see Format.
     template <class... Args>

@@ -10,7 +10,7 @@
 #include "engine/scene/ComponentType.h"
 #include "engine/ui/Text.h"
 #include "online/queries/OnlineHandler.h"
-#include "online/social/SocialManager.h"
+#include "online/social/SocialHandler.h"
 #include "protocol/serverapi.pb.h"
 
 namespace gb {
@@ -32,7 +32,7 @@ Task<> LoadingPopup::CheckConnection(bool forceReconnect) {
 }
 
 Task<bool> LoadingPopup::Connect() {
-    const SocialStatusCode status = co_await Orvel::Social().CheckAndInitializeSession(true);
+    const SocialStatusCode status = co_await handle.main->gameSupport->socialHandler->CheckAndInitializeSession(true);
     co_return status == SocialStatusCode::Success&& co_await RequestTime();
 }
 
@@ -51,6 +51,7 @@ void LoadingPopup::SyncTime(int64_t serverTime) {
     }
     game.time->SyncTime(serverTime, 0);
     game.AddOfflineTime();
+    handle.main->gameSupport->socialHandler->PullSocialData();
 }
 
 }  // namespace gb

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "app/GameManager.h"
+#include "app/GameSupport.h"
 #include "app/Main.h"
 #include "app/assets/AssetManager.h"
 #include "app/config/Parameter.h"
@@ -20,6 +21,7 @@
 #include "battle/robot/ModelFactory.h"
 #include "engine/flow/Wait.h"
 #include "engine/render/Model.h"
+#include "services/tracking/TrackingHandler.h"
 
 namespace gb {
 
@@ -58,6 +60,8 @@ Routine OfflineMatchManager::RunStart([[maybe_unused]] bool showMatchMaking) {
 
     currentMatchState = OfflineMatchState::Playing;
     ++gameManager->userData->numberOfBattle;
+    TrackingHandler& tracking = *gameManager->main->gameSupport->trackingHandler;
+    tracking.TrackMissionStarted("ai_battle", "scavange_match", tracking.AIBattleStartAdditionalData());
     if (fallSpawn) co_await DropPlayerIn();
     if (matchCountdown > 0) co_await CountDown();
     disableMatchTimer = false;

@@ -10,6 +10,8 @@
 #include "engine/core/RecordJson.h"
 #include "online/social/SocialManager.h"
 #include "protocol/serverapi.pb.h"
+#include "services/consent/GDPRManager.h"
+#include "services/social/FacebookManager.h"
 
 namespace gb {
 
@@ -31,6 +33,10 @@ void OnlineHandler::Alert(const std::string& title, const std::string& message) 
 
 Task<std::optional<gearbout_server::ResponseGetTime>> OnlineHandler::ServerGetTime() {
     return Orvel::Online().ServerGetTime();
+}
+
+std::string OnlineHandler::CheckFBLoggedIn() const {
+    return Orvel::Facebook().GetUserId();
 }
 
 void OnlineHandler::ServerAddReferral(const std::string& referralId, const std::string& installedId) {
@@ -122,9 +128,19 @@ void OnlineHandler::ServerUpdateDailyEvent(int eventId, int64_t val) {
     if (HasInternet()) Orvel::Online().ServerUpdateDailyEvent(eventId, val, "", IGNORE);
 }
 
+void OnlineHandler::ServerUpdateGDPRAnalytics() {
+    if (HasInternet())
+        Orvel::Online().ServerUpdateGDPRAnalytics(Orvel::GDPR().IsPrivacyDataAuthorized(), "", "null", IGNORE);
+}
+
+void OnlineHandler::ServerUpdateGDPRFacebook() {
+    if (HasInternet())
+        Orvel::Online().ServerUpdateGDPRFacebook(Orvel::GDPR().data.facebookEnabled, CheckFBLoggedIn(), IGNORE);
+}
+
 void OnlineHandler::ServerLogError(const std::string& version, const std::string& errorName,
                                    const std::string& stackTrace) {
-    if (HasInternet()) Orvel::Online().ServerLogError("", version, errorName, stackTrace, IGNORE);
+    if (HasInternet()) Orvel::Online().ServerLogError(CheckFBLoggedIn(), version, errorName, stackTrace, IGNORE);
 }
 
 void OnlineHandler::OnServerUpdateGuildFinished(bool success, const std::string& result) {

@@ -15,6 +15,8 @@ public:
     void Init(Main& inMain);
 
     Task<std::optional<gearbout_server::ResponseGetTime>> ServerGetTime();
+    /// The player's id on the social network; "" while logged out.
+    std::string CheckFBLoggedIn() const;
     void ServerAddReferral(const std::string& referralId, const std::string& installedId);
     /// How many players this one has brought in; 0 on any failure.
     Task<int> ServerGetReferrals();
@@ -40,6 +42,8 @@ public:
     void ServerGetGuildList(const std::string& mod, const std::string& requirement, TextCallback callback);
     void ServerGetDailyEvent();
     void ServerUpdateDailyEvent(int eventId, int64_t val);
+    void ServerUpdateGDPRAnalytics();
+    void ServerUpdateGDPRFacebook();
     void ServerLogError(const std::string& version, const std::string& errorName, const std::string& stackTrace);
 
     void OnServerUpdateGuildFinished(bool success, const std::string& result);

@@ -105,8 +105,6 @@ public:
     ConsentCallback onServerUpdateGDPRFacebookFinished;
     TextCallback onServerLogErrorFinished;
 
-    /// The player's id at the mobile backend, by which the older service knows players.
-    std::string backendUserId;
     Handle<WebView> webView;
     bool initialized = false;
 

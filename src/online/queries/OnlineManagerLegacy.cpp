@@ -1,8 +1,10 @@
 #include <iterator>
 
+#include "app/framework/Orvel.h"
 #include "engine/core/RecordJson.h"
 #include "online/queries/OnlineManager.h"
 #include "platform/Activity.h"
+#include "services/config/FirebaseManager.h"
 
 namespace gb {
 namespace {
@@ -85,7 +87,8 @@ void OnlineManager::ServerCreateGuild(int playerPoint, CreateGuildCallback callb
     const auto answer = [=](bool success, const std::string& text) {
         callback(success ? std::optional(FromJson<CreateGuildResult>(text)) : std::nullopt);
     };
-    StartGuildCall(Type::CreateGuild, answer, {{"playerID", backendUserId}, {"playerPoint", to_string(playerPoint)}});
+    StartGuildCall(Type::CreateGuild, answer,
+                   {{"playerID", Orvel::Firebase().GetAuthUserID()}, {"playerPoint", to_string(playerPoint)}});
 }
 
 void OnlineManager::ServerListGuild(const std::string& mod, const std::string& requirement, TextCallback callback) {
@@ -98,7 +101,7 @@ void OnlineManager::ServerJoinGuild(int guildID, int playerPoint, int playerValu
     };
     StartGuildCall(Type::JoinGuild, answer,
                    {{"guildID", to_string(guildID)},
-                    {"playerID", backendUserId},
+                    {"playerID", Orvel::Firebase().GetAuthUserID()},
                     {"playerPoint", to_string(playerPoint)},
                     {"playerValue", to_string(playerValue)}});
 }
@@ -112,7 +115,7 @@ void OnlineManager::ServerDisbandGuild(int guildID, TextCallback callback) {
 }
 
 void OnlineManager::ServerLeaveGuild(int guildID, TextCallback callback) {
-    ServerKickMemberGuild(backendUserId, guildID, callback);
+    ServerKickMemberGuild(Orvel::Firebase().GetAuthUserID(), guildID, callback);
 }
 
 void OnlineManager::ServerKickMemberGuild(const std::string& memberID, int guildID, TextCallback callback) {

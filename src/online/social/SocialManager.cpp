@@ -7,6 +7,7 @@
 #include "protocol/ProtoJson.h"
 #include "protocol/Secrets.h"
 #include "protocol/serverapi.pb.h"
+#include "services/social/FacebookManager.h"
 #include "transport/RealtimeSocket.h"
 #include "transport/ServerClient.h"
 
@@ -82,7 +83,10 @@ Task<SocialStatusCode> SocialManager::CheckSession(bool forceReauth) {
 }
 
 Task<> SocialManager::Authenticate() {
-    session = co_await client->AuthenticateDevice(deviceId);
+    const FacebookManager& social = Orvel::Facebook();
+    const Task<Session> signIn = social.IsLoggedIn() ? client->AuthenticateSocial(social.GetAccessToken(), true)
+                                                     : client->AuthenticateDevice(deviceId);
+    session = co_await signIn;
     authToken = session->token;
     Orvel::Save().SetString(SESSION_KEY, authToken);
 }
@@ -95,6 +99,10 @@ Task<SocialStatusCode> SocialManager::ConnectSocket(bool shouldDisconnectFirst) 
     }
     const bool connected = co_await Settle(socket->Connect(*session)) == SocialStatusCode::Success && socket;
     if (!connected) CleanUpSocket();
+    // Not through SocketRPC: if the socket went meanwhile, that would wait for the very check that waits for it.
+    if (connected && Orvel::Facebook().IsLoggedIn()) {
+        co_await Call([this] { return CurrentSocket().Rpc("join_userstream", "{}"); });
+    }
     co_return connected ? SocialStatusCode::Success : SocialStatusCode::Error;
 }
 

@@ -9,7 +9,7 @@ namespace gb {
 
 namespace {
 
-void Require(bool holds, const char* complaint) {
+void Require(bool holds, const std::string& complaint) {
     if (!holds) throw std::runtime_error(complaint);
 }
 
@@ -18,7 +18,9 @@ void Require(bool holds, const char* complaint) {
 void CheckGameConfig(const GameConfig& config) {
     const std::vector<Map>& maps = config.mapConfig.maps;
     Require(!maps.empty(), "it has no maps");
-    Require(std::ranges::none_of(maps, [](const Map& map) { return map.name.empty(); }), "a map has no name");
+    for (const Map& arena : MapConfig::GetDefault().maps) {
+        Require(std::ranges::count(maps, arena.name, &Map::name) > 0, "it lacks the map " + arena.name);
+    }
     Require(std::ssize(config.matchRewardConfig.rankRewardsAmounts) >= Parameter::TOTAL_CHARACTER_DEFAULT,
             "rankRewardsAmounts needs a row for every place");
     Require(!config.milestoneConfig.milestones.empty(), "it has no milestones");

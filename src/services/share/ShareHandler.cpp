@@ -1,0 +1,67 @@
+#include "services/share/ShareHandler.h"
+
+#include "app/GameSupport.h"
+#include "app/Main.h"
+#include "app/config/AppConfig.h"
+#include "app/framework/Orvel.h"
+#include "app/native/NativeWrapper.h"
+#include "online/social/SocialManager.h"
+#include "services/consent/GDPRManager.h"
+#include "services/social/FacebookManager.h"
+
+namespace gb {
+
+namespace {
+
+/// The device id signs the player in, so a mail shows only enough of it to tell devices apart.
+std::string Masked(const std::string& deviceId) {
+    const size_t shown = std::min<size_t>(deviceId.size() / 4, 8);
+    return "..." + deviceId.substr(deviceId.size() - shown);
+}
+
+}  // namespace
+
+void ShareHandler::Init(Main& inMain) {
+    gameSupport = inMain.gameSupport.get();
+}
+
+void ShareHandler::ShareTo(ShareType type, const std::string& title, const std::string& message,
+                           const std::string& imagePath) {
+    gameSupport->nativeWrapper->ShareTo(type, title, message, imagePath);
+    processingShare = true;
+}
+
+void ShareHandler::ShareLink(const std::string& title, const std::string& url) {
+    gameSupport->nativeWrapper->ShareLink(title, url);
+    processingShare = true;
+}
+
+void ShareHandler::UpdateHelpshiftMetaData() {
+    TextMap& map = customMetaDataMap;
+    map["Product"] = "Gearbout";
+    map["Platform"] = "Android";
+    map["Version"] = gameSupport->nativeWrapper->GetAppVersion();
+    map["UserID"] = Masked(Orvel::Social().deviceId);
+    map["NakamaID"] = Orvel::Social().GetNakamaId();
+
+    const GDPRData& consent = Orvel::GDPR().data;
+    if (!consent.supportEnabled) map["enableFullPrivacy"] = "yes";
+    if (Orvel::Facebook().IsLoggedIn() && consent.analyticsEnabled) {
+        map["FacebookID"] = Orvel::Facebook().GetUserId();
+    }
+}
+
+void ShareHandler::SendSupportMail() {
+    UpdateHelpshiftMetaData();
+    const TextMap& map = customMetaDataMap;
+    const std::string subject = Format("{0} - {1} {2}", map.at("Product"), map.at("Platform"), map.at("Version"));
+
+    const AppConfigData& config = AppConfig::Instance().appConfigData;
+    std::string body = "=====================================\nPlease write above this line\n";
+    for (const auto& [key, value] : map) body += Format("\n{0} = {1}", key, value);
+    body +=
+        "Link\n" + config.supportTrackerUrl + config.supportTrackerToken + "?label=" + Orvel::Social().GetNakamaId();
+    gameSupport->nativeWrapper->SendSupportMail(subject, body, AppConfig::Instance().GetEmailRecipient());
+}
+
+}  // namespace gb
