@@ -8,7 +8,6 @@
 #include "engine/core/Utf8.h"
 #include "engine/scene/ComponentType.h"
 #include "engine/ui/CanvasPainter.h"
-#include "engine/ui/HitTest.h"
 #include "engine/ui/Interface.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextLayout.h"
@@ -21,7 +20,9 @@ constexpr double BLINK_SECONDS = 1;
 
 bool Allows(ContentType type, const std::u32string& characters, size_t caret, char32_t typed) {
     const int ascii = typed < 128 ? static_cast<int>(typed) : 0;
-    const bool isSign = typed == '-' && caret == 0 && !characters.starts_with('-');
+    const bool isSign = typed == '-' && caret == 0;
+    const bool isNumber = type == ContentType::IntegerNumber || type == ContentType::DecimalNumber;
+    if (isNumber && caret == 0 && characters.starts_with('-')) return false;
     switch (type) {
         case ContentType::Pin: return std::isdigit(ascii);
         case ContentType::IntegerNumber: return std::isdigit(ascii) || isSign;
@@ -74,7 +75,7 @@ void InputField::OnUpdate() {
     if (!IsFocused()) return;
     std::u32string characters = DecodeUtf8(text);
     caret = std::min(caret, characters.size());
-    bool ends = Input::WasPointerPressed() && !HitTest::Reaches(Object(), Input::PointerPosition());
+    bool ends = false;
     for (const char32_t typed : DecodeUtf8(Input::TypedText())) Type(characters, typed);
     for (const KeyEvent& event : Input::KeyEvents()) {
         if (!event.isDown) continue;

@@ -4,6 +4,8 @@
 
 #include "engine/ui/Handlers.h"
 #include "engine/ui/HitTest.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Interface.h"
 
 namespace gb {
 namespace {
@@ -44,6 +46,10 @@ void PointerRouter::Run() {
 }
 
 void PointerRouter::Begin(Finger& finger) {
+    // Before the press is handled, since that may hide the field or give it the keyboard again.
+    InputField* field = Interface::Instance().focused;
+    if (field && !HitTest::Reaches(field->Object(), finger.event.position)) field->EndEdit();
+
     SceneObject* hit = HitTest::At(finger.event.position);
     finger.pressed = NearestWithHandler(hit);
     finger.draggable = NearestWithHandler(hit, true);
