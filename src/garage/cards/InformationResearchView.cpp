@@ -1,0 +1,22 @@
+#include "garage/cards/InformationResearchView.h"
+
+#include "app/GameManager.h"
+#include "app/db/DBRecords.h"
+#include "battle/robot/ModelFactory.h"
+#include "engine/render/Model.h"
+#include "engine/scene/ComponentType.h"
+#include "garage/inventory/Inventories.h"
+#include "garage/inventory/PartType.h"
+
+namespace gb {
+
+GB_COMPONENT(InformationResearchView);
+
+void InformationResearchView::Fill(GarageInventoryType) {
+    if (partViewObject) partViewObject->Destroy();
+    if (parts->placement == PartType::Body) return;
+    partViewObject = gameManager->modelFactory->InstantiateBotUIFromAsset(parts->partsName, part3DContainer);
+    if (partViewObject) partViewObject->GetInChildren<Model>()->SetMaterial(hologramMaterial);
+}
+
+}  // namespace gb

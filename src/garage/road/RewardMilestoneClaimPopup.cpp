@@ -1,0 +1,117 @@
+#include "garage/road/RewardMilestoneClaimPopup.h"
+
+#include <memory>
+
+#include "app/GameManager.h"
+#include "app/audio/SoundManager.h"
+#include "app/audio/Sounds.h"
+#include "app/config/Parameter.h"
+#include "app/copy/CopyEnum.h"
+#include "app/copy/CopyText.h"
+#include "app/db/DBManager.h"
+#include "app/db/DBRecords.h"
+#include "app/ui/StateChangePayload.h"
+#include "app/ui/UIManager.h"
+#include "battle/bots/BotData.h"
+#include "battle/robot/BotManager.h"
+#include "battle/robot/BotView.h"
+#include "battle/robot/ModelFactory.h"
+#include "engine/core/Format.h"
+#include "engine/render/Model.h"
+#include "engine/scene/ComponentType.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "garage/cards/PartDetails.h"
+#include "garage/home/HUDCurrencyView.h"
+#include "garage/inventory/PartType.h"
+#include "garage/inventory/Reward.h"
+#include "garage/rewards/MilestoneManager.h"
+
+namespace gb {
+
+GB_COMPONENT(RewardMilestoneClaimPopup);
+
+namespace {
+
+constexpr PartDetails::Wording WORDING{
+    .name = CopyEnum::TROPHY_POPUP_REWARD_TYPE,
+    .rarity = CopyEnum::GARAGE_TAB_BUILD_PART_RARITY,
+    .skillDescription = CopyEnum::TROPHY_POPUP_REWARD_PART_SKILLDETAILS_DESC,
+    .stats = CopyEnum::TROPHY_POPUP_REWARD_PART_STATS,
+    .skill = CopyEnum::TROPHY_POPUP_REWARD_PART_SKILLABILITY,
+    .slot = CopyEnum::TROPHY_POPUP_REWARD_PART_SLOTSHAPE,
+    .speedScale = 1,
+};
+
+}  // namespace
+
+void RewardMilestoneClaimPopup::Init() {
+    rootButtonClaim->onClick.Listen(this, [this] { OnButtonClaimPressed(); });
+}
+
+Routine RewardMilestoneClaimPopup::Enter(StateChangePayload payload) {
+    handle.ui->currencyView->Object()->SetActive(false);
+    handle.gameManager->soundManager->PlaySFX(SFX::UI_milestone_reward);
+    rootButtonClaim->interactable = false;
+    rewards = payload.Get<std::vector<Reward>>(0);
+    index = payload.Get<int>(1);
+    txtBtnClaim->text = CopyText(CopyEnum::TROPHY_REWARD_BUTTON_COLLECT);
+
+    const auto shown = std::find_if(rewards.rbegin(), rewards.rend(), [&](const Reward& reward) {
+        return reward.rewardType == RewardType::ScrapMaterials || handle.gameManager->db->FindPartsDb(reward.itemId);
+    });
+    if (shown != rewards.rend()) Present(*shown);
+    co_await Animate("Show", "RewardMilestoneClaimPopupAnim_Active");
+    rootButtonClaim->interactable = true;
+}
+
+void RewardMilestoneClaimPopup::Present(const Reward& reward) {
+    const bool isScrap = reward.rewardType == RewardType::ScrapMaterials;
+    const PartsDB* part = isScrap ? nullptr : &handle.gameManager->db->GetPartsDb(reward.itemId);
+    const bool isRobot = reward.rewardType == RewardType::Part && part->placement == PartType::Body;
+    for (const auto& look : {rootNormalBackground, btnClaimYellow}) look->SetActive(!isRobot);
+    for (const auto& look : {rootSpecialBackground, btnClaimPink, rootRewardMonster}) look->SetActive(isRobot);
+    rootRewardMaterial->SetActive(isScrap);
+    rootRewardPartAndBlueprint->SetActive(!isScrap && !isRobot);
+    if (isScrap) {
+        txtReward->text = Format("X{0}", reward.amount);
+    } else if (isRobot) {
+        PresentRobot(*part);
+    } else {
+        PresentPart(*part, reward.rewardType == RewardType::Blueprint);
+    }
+}
+
+void RewardMilestoneClaimPopup::PresentPart(const PartsDB& part, bool isBlueprint) {
+    details->Show(*handle.gameManager, part, WORDING);
+    SceneObject* model = handle.gameManager->modelFactory->InstantiateBotUIFromAsset(part.partsName, partAndBlueprintContainer);
+    if (model && isBlueprint) model->GetInChildren<Model>()->SetMaterial(hologramMaterial);
+}
+
+void RewardMilestoneClaimPopup::PresentRobot(const PartsDB& body) {
+    GameManager& game = *handle.gameManager;
+    const auto bot = game.botManager->GetBotDataForMilestone(std::make_shared<BotData>(BotData{.id = body.partsId}));
+    game.botManager->SpawnBot(bot, botContainer)->TriggerAnimation(Parameter::WIN_ANIM, true);
+    txtNew->text = CopyText(CopyEnum::TROPHY_REWARDTYPE_TAG_NEW);
+    txtMonster->text = CopyText(CopyEnum::TROPHY_REWARDTYPE_TAG_MONSTER);
+    txtMonsterName->text = CopyText(CopyEnum::TROPHY_POPUP_REWARD_TYPE, game.db->GetPartsCopy(body));
+    txtMonsterRole->text = CopyText(CopyEnum::TROPHY_POPUP_REWARD_TYPE_MONSTERROLE, game.db->GetRoleCopy(body));
+}
+
+void RewardMilestoneClaimPopup::OnButtonClaimPressed() {
+    GameManager& game = *handle.gameManager;
+    if (game.milestoneManager->GetClaimedState(index)) return;
+    game.soundManager->PlaySFX(SFX::UI_buttonClick);
+    rootButtonClaim->interactable = false;
+    game.milestoneManager->SaveClaimedState(index, true);
+    game.milestoneManager->GiveMilestoneRewards(rewards);
+    handle.ui->currencyView->RefreshCurrencies();
+    handle.ui->PopPopup();
+}
+
+Routine RewardMilestoneClaimPopup::Exit() {
+    co_await Animate("Hide", "RewardMilestoneClaimPopupAnim_Inactive");
+    handle.ui->currencyView->Object()->SetActive(true);
+}
+
+}  // namespace gb
