@@ -19,6 +19,10 @@
 #include "battle/skills/SkillUtilities.h"
 #include "engine/scene/ComponentType.h"
 #include "services/tracking/TrackingHandler.h"
+#include "garage/home/HUDCurrencyView.h"
+#include "garage/inventory/InventoryManager.h"
+#include "garage/rewards/MatchRewardManager.h"
+#include "garage/rewards/MilestoneManager.h"
 
 namespace gb {
 
@@ -42,7 +46,10 @@ void GameManager::CreateManagers() {
     db = std::make_unique<DBManager>(Orvel::Copy());
     time = std::make_unique<TimeManager>(*userData);
     asset = std::make_unique<AssetManager>();
+    inventory = std::make_unique<InventoryManager>();
     botManager = std::make_unique<BotManager>();
+    milestoneManager = std::make_unique<MilestoneManager>();
+    matchRewardManager = std::make_unique<MatchRewardManager>();
     skillUtilities = std::make_unique<SkillUtilities>();
     haptic = std::make_unique<HapticManager>();
     encoreManager = std::make_unique<EncoreManager>();
@@ -68,6 +75,7 @@ void GameManager::StartManagers(int64_t onlineTime) {
     time->Init(onlineTime);
     db->Init(asset->GetDatabaseText());
     userData->FitTo(*db);
+    inventory->Init(*this);
     modelFactory->Init(*asset);
     botManager->Init(*userData, *db, *modelFactory);
 
@@ -78,8 +86,11 @@ void GameManager::StartManagers(int64_t onlineTime) {
 
     offlineMatchManager->Init(*this);
     skillUtilities->DoInit(*this);
+    milestoneManager->Init(*this);
+    matchRewardManager->Init(*this);
     haptic->Doinit(*this);
     encoreManager->DoInit(*this);
+    ui->currencyView->Init(*this);
 }
 
 void GameManager::DoUpdate(float dtSec) {

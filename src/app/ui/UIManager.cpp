@@ -9,6 +9,7 @@
 #include "app/framework/Orvel.h"
 #include "app/util/Collections.h"
 #include "engine/scene/ComponentType.h"
+#include "garage/home/HUDCurrencyView.h"
 
 namespace gb {
 
@@ -18,7 +19,9 @@ void UIManager::Init(Main& inMain) {
     main = &inMain;
     gameManager = inMain.gameManager;
     RegisterTemplates();
+    currencyView = hudCurrencyViewPrefab->Instantiate<HUDCurrencyView>(hudContainer);
     FillFloatingTextPools();
+    for (int i = 0; i < 10; ++i) InstantiateRewardParticle();
     StartRoutine(ProcessPopup());
 }
 

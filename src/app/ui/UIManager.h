@@ -16,7 +16,10 @@
 namespace gb {
 
 class FloatingText;
+class HUDCurrencyView;
+class RewardParticle;
 class SpriteAtlas;
+struct RewardFlight;
 
 struct PendingPopup {
     PopupState state = PopupState::None;
@@ -32,7 +35,7 @@ public:
               garagePrefab, levelViewPrefab, validateBundleViewPrefab, gameplayView, currentUsedGameplayView,
               matchFinishView, loadingPopupPrefab, noInternetPopupPrefab, generalPopupPrefab, rewardsMilestonePopup,
               rewardMilestoneClaimPopup, settingPopupPrefab, researchResultPopupPrefab, gameOverPopup,
-              loadingTransition, floatingTextUiPrefab, floatingTextGameplayPrefab);
+              loadingTransition, floatingTextUiPrefab, floatingTextGameplayPrefab, hudCurrencyViewPrefab, rewardParticlePrefab);
 
     void Init(Main& inMain);
 
@@ -71,6 +74,8 @@ public:
                                   int fontSize, float delay);
     void ShowFloatingTextGameplay(const std::string& text, Color textColor, Vec3 pos, SceneObject* reference,
                                   float riseAmount, int fontSize, float delay);
+    /// Launches the icons one after another.
+    void ShowHUDRewardParticle(const RewardFlight& flight);
     /// Counts up on the text; the caller starts or awaits it.
     Routine NumberTicker(Handle<Text> numberDisplay, int startVal, int targetVal, float duration);
 
@@ -98,6 +103,10 @@ public:
     Handle<SceneObject> containerFloatingTextTop;
     Handle<SceneObject> containerFloatingTextBottom;
     Handle<SceneObject> containerRewardParticle;
+    /// Lasts as long as the game; screens and popups show and hide it.
+    Handle<HUDCurrencyView> currencyView;
+    /// Only grows.
+    std::vector<Handle<RewardParticle>> rewardParticlePool;
 
     TemplateRef loadingScreenViewPrefab;
     TemplateRef garagePrefab;
@@ -120,6 +129,8 @@ public:
 
     TemplateRef floatingTextUiPrefab;
     TemplateRef floatingTextGameplayPrefab;
+    TemplateRef hudCurrencyViewPrefab;
+    TemplateRef rewardParticlePrefab;
 
 private:
     struct ScreenChange {
@@ -147,6 +158,8 @@ private:
     Routine RestoreFocus();
     void RaiseOverOverlay(const UIHandle& popup);
 
+    RewardParticle& InstantiateRewardParticle();
+    Routine AnimateHUDRewardParticle(RewardFlight flight);
     void FillFloatingTextPools();
     FloatingText& TakeFloatingText(FloatingTextPool& pool, const std::string& text);
 

@@ -5,6 +5,8 @@
 #include "app/util/NumberText.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Text.h"
+#include "garage/rewards/RewardFlight.h"
+#include "garage/rewards/RewardParticle.h"
 
 namespace gb {
 
@@ -43,6 +45,26 @@ void UIManager::ShowFloatingTextGameplay(const std::string& text, Color textColo
     FloatingText& floating = TakeFloatingText(floatingTextGameplayPool, text);
     floating.text->color = textColor;
     floating.StartTween(pos, reference, riseAmount, fontSize, delay);
+}
+
+RewardParticle& UIManager::InstantiateRewardParticle() {
+    auto* particle = rewardParticlePrefab->Instantiate<RewardParticle>(containerRewardParticle);
+    particle->Initialize(*gameManager);
+    return *rewardParticlePool.emplace_back(particle);
+}
+
+void UIManager::ShowHUDRewardParticle(const RewardFlight& flight) {
+    StartRoutine(AnimateHUDRewardParticle(flight));
+}
+
+Routine UIManager::AnimateHUDRewardParticle(RewardFlight flight) {
+    for (int i = 0; i < flight.amount; ++i) {
+        const auto idle = std::ranges::find_if_not(rewardParticlePool, [](const auto& icon) { return icon->IsAnimating(); });
+        (idle != rewardParticlePool.end() ? **idle : InstantiateRewardParticle()).AnimateParticle(flight);
+        co_await Seconds(0.05f);
+    }
+    co_await Seconds(RewardParticle::FLIGHT_SECONDS);
+    if (flight.onFinish) flight.onFinish();
 }
 
 Routine UIManager::NumberTicker(Handle<Text> numberDisplay, int startVal, int targetVal, float duration) {

@@ -14,6 +14,7 @@
 #include "battle/skills/Skill.h"
 #include "engine/flow/Wait.h"
 #include "engine/scene/ComponentType.h"
+#include "garage/rewards/MatchRewardManager.h"
 
 namespace gb {
 
@@ -75,6 +76,7 @@ void OfflineMatchManager::OnFinishMatch(bool isTimesUp) {
     startRoutine.Stop();
     const int playerId = playerCharacter->baseId;
     const int rank = RankOf(playerId);
+    matchRewards = gameManager->matchRewardManager->GetRewardsAtRank(rank, playerId);
     currentMatchState = OfflineMatchState::Finished;
     gameManager->ui->QueuePopup(PopupState::GameOver, {isTimesUp, matchRewards});
 

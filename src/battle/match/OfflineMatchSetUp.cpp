@@ -22,6 +22,7 @@
 #include "engine/flow/Wait.h"
 #include "engine/render/Model.h"
 #include "services/tracking/TrackingHandler.h"
+#include "garage/inventory/InventoryManager.h"
 
 namespace gb {
 
@@ -97,7 +98,7 @@ void OfflineMatchManager::GenerateMap(bool forceMode, int index) {
 
 void OfflineMatchManager::SpawnPlayers() {
     aiBotPreset->Reset();
-    const int trophies = 0;
+    const int trophies = gameManager->inventory->GetCurrencyAmount(CurrencyType::Trophy);
     difficultiesPool = DifficultyPool(gameManager->main->gameConfig.aiConfig.difficultyConfigs, trophies);
     Util::Shuffle(difficultiesPool, *random);
     if (shouldShuffleBase) Util::Shuffle(currentMap->baseBuildings, *random);

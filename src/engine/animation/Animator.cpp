@@ -84,6 +84,11 @@ void Animator::SetTrigger(std::string_view trigger) {
     if (std::ranges::count(triggers, trigger) == 0) triggers.emplace_back(trigger);
 }
 
+void Animator::SetOnlyTrigger(std::string_view trigger) {
+    triggers.clear();
+    SetTrigger(trigger);
+}
+
 void Animator::ResetTrigger(std::string_view trigger) {
     std::erase(triggers, trigger);
 }

@@ -20,6 +20,8 @@ public:
     bool HasTrigger(std::string_view trigger) const;
     /// The trigger stays set until a transition uses it or it is reset. An unknown one is an error.
     void SetTrigger(std::string_view trigger);
+    /// Resets the others, so that of several requests in a frame the last counts.
+    void SetOnlyTrigger(std::string_view trigger);
     void ResetTrigger(std::string_view trigger);
     const std::string& State() const;
     bool IsInState(std::string_view state) const { return State() == state; }

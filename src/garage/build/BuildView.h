@@ -135,6 +135,8 @@ private:
     /// The cell of the dragged shape that picks a cell of the grid, and the cell it has picked.
     Handle<SceneObject> raycastSource;
     Handle<BotCustomizationGrid> selectedSlot;
+    /// The inventory has changed since it was listed.
+    bool isListStale = false;
     /// Seconds until the dragged shape loses its tint.
     float imageModelResetDelay = 0;
 };

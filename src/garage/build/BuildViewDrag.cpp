@@ -32,6 +32,7 @@
 #include "garage/inventory/InventoryView.h"
 #include "garage/inventory/ItemView.h"
 #include "garage/inventory/PartType.h"
+#include "engine/ui/ScrollView.h"
 
 namespace gb {
 
@@ -60,12 +61,13 @@ void BuildView::OnBeginDragPart(const PartsDB& dragged) {
 
 void BuildView::LiftPart(std::shared_ptr<BotPartInUse> part) {
     if (informationView->isShowing) informationView->HidePartInfo();
-    PutPartToInventory(part);
+    isListStale = PutPartToInventory(part);
     OnBeginDragPart(gameManager->db->GetPartsDb(part->id));
 }
 
 void BuildView::SetDragLook(bool isOn) {
     SetActiveSlotPlacementMode(isOn);
+    garagePopup->inventoryView->scrollArea->interactable = !isOn;
     imageModel->Object()->SetActive(isOn);
     informationView->itemView->itemIcon->SetAlpha(isOn ? 0.5f : 1);
     imageBotView->SetAlpha(isOn ? 0.3f : 1);

@@ -15,7 +15,6 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerHandler.h"
-#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "garage/build/BuildView.h"
 #include "garage/home/GaragePopup.h"
@@ -98,7 +97,6 @@ void ItemView::DoUpdate() {
     if (inventoryType != GarageInventoryType::Part || isEquipped) return;
     BuildView& editor = *garagePopup->buildView;
     if (editor.isDragging) {
-        garagePopup->inventoryView->scrollArea->StopMovement();
         editor.OnDragPart();
         if (!isTouched) editor.OnEndDragPart();
     } else if (isTouched && std::abs(Input::PointerPosition().y - touchPosition.y) > DRAG_DISTANCE) {

@@ -24,6 +24,9 @@
 #include "garage/inventory/Inventories.h"
 #include "garage/inventory/InventoryManager.h"
 #include "garage/inventory/PartType.h"
+#include "app/GameSupport.h"
+#include "app/Main.h"
+#include "services/tracking/TrackingHandler.h"
 
 namespace gb {
 
@@ -85,6 +88,14 @@ void ResearchView::OnCreateButtonPressed() {
         if (card) card->HidePartInfo();
     };
     ui.QueuePopup(PopupState::ResearchResult, Args(parts, hideCard));
+    TrackConversion();
+}
+
+void ResearchView::TrackConversion() const {
+    TrackingHandler& tracking = *gameManager->main->gameSupport->trackingHandler;
+    const std::string name = std::string("convert_blueprint_") + (parts->placement == PartType::Body ? "monster" : "part");
+    tracking.TrackInAppPurchase("Garage", name, name, {{RewardType::Blueprint, 1, parts->partsId}, {RewardType::ScrapMaterials, parts->material}},
+                                {{RewardType::Part, 1, parts->partsId}}, tracking.PartInfo(*parts));
 }
 
 }  // namespace gb

@@ -32,6 +32,8 @@ public:
     Handle<InformationResearchView> informationView;
 
 private:
+    void TrackConversion() const;
+
     Handle<RectTransform> floatingTextTargetPos;
     Handle<SceneObject> rootBlueprintEmpty;
     Handle<Text> materialCostText;

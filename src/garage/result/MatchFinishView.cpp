@@ -29,6 +29,9 @@
 #include "garage/inventory/Reward.h"
 #include "garage/result/ItemRewardMatch.h"
 #include "garage/rewards/MatchRewardManager.h"
+#include "app/GameSupport.h"
+#include "app/Main.h"
+#include "services/tracking/TrackingHandler.h"
 
 namespace gb {
 
@@ -72,6 +75,8 @@ Routine MatchFinishView::Enter(StateChangePayload payload) {
 
     co_await ShowRewards();
     game.matchRewardManager->ClaimRewards(matchRewards);
+    TrackingHandler& tracking = *handle.main->gameSupport->trackingHandler;
+    tracking.TrackMissionCompleted("ai_battle", "scavange_match", playerRank + 1, matchRewards, Numbered("match_rank_"), tracking.AIBattleEndAdditionalData(playerRank + 1));
     btnContinue->interactable = true;
     isAnimating = false;
 }

@@ -26,6 +26,9 @@
 #include "garage/inventory/PartType.h"
 #include "garage/inventory/Reward.h"
 #include "garage/rewards/MilestoneManager.h"
+#include "app/GameSupport.h"
+#include "app/Main.h"
+#include "services/tracking/TrackingHandler.h"
 
 namespace gb {
 
@@ -107,6 +110,7 @@ void RewardMilestoneClaimPopup::OnButtonClaimPressed() {
     game.milestoneManager->GiveMilestoneRewards(rewards);
     handle.ui->currencyView->RefreshCurrencies();
     handle.ui->PopPopup();
+    handle.main->gameSupport->trackingHandler->TrackAchievement(std::to_string(index + 1), rewards);
 }
 
 Routine RewardMilestoneClaimPopup::Exit() {
