@@ -18,11 +18,15 @@
 #include "battle/robot/ModelFactory.h"
 #include "battle/skills/SkillUtilities.h"
 #include "engine/scene/ComponentType.h"
-#include "services/tracking/TrackingHandler.h"
+#include "garage/build/BuildView.h"
+#include "garage/build/GarageGesture.h"
+#include "garage/home/GaragePopup.h"
 #include "garage/home/HUDCurrencyView.h"
 #include "garage/inventory/InventoryManager.h"
+#include "garage/inventory/InventoryView.h"
 #include "garage/rewards/MatchRewardManager.h"
 #include "garage/rewards/MilestoneManager.h"
+#include "services/tracking/TrackingHandler.h"
 
 namespace gb {
 

@@ -35,7 +35,8 @@ public:
               garagePrefab, levelViewPrefab, validateBundleViewPrefab, gameplayView, currentUsedGameplayView,
               matchFinishView, loadingPopupPrefab, noInternetPopupPrefab, generalPopupPrefab, rewardsMilestonePopup,
               rewardMilestoneClaimPopup, settingPopupPrefab, researchResultPopupPrefab, gameOverPopup,
-              loadingTransition, floatingTextUiPrefab, floatingTextGameplayPrefab, hudCurrencyViewPrefab, rewardParticlePrefab);
+              loadingTransition, floatingTextUiPrefab, floatingTextGameplayPrefab, hudCurrencyViewPrefab,
+              rewardParticlePrefab);
 
     void Init(Main& inMain);
 

@@ -59,7 +59,8 @@ void UIManager::ShowHUDRewardParticle(const RewardFlight& flight) {
 
 Routine UIManager::AnimateHUDRewardParticle(RewardFlight flight) {
     for (int i = 0; i < flight.amount; ++i) {
-        const auto idle = std::ranges::find_if_not(rewardParticlePool, [](const auto& icon) { return icon->IsAnimating(); });
+        const auto idle =
+            std::ranges::find_if_not(rewardParticlePool, [](const auto& icon) { return icon->IsAnimating(); });
         (idle != rewardParticlePool.end() ? **idle : InstantiateRewardParticle()).AnimateParticle(flight);
         co_await Seconds(0.05f);
     }

@@ -21,8 +21,8 @@
 #include "battle/robot/ModelFactory.h"
 #include "engine/flow/Wait.h"
 #include "engine/render/Model.h"
-#include "services/tracking/TrackingHandler.h"
 #include "garage/inventory/InventoryManager.h"
+#include "services/tracking/TrackingHandler.h"
 
 namespace gb {
 

@@ -1,5 +1,6 @@
 #include "garage/build/BotCustomizationGrid.h"
 
+#include "battle/bots/BotData.h"
 #include "engine/scene/ComponentType.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerHandler.h"

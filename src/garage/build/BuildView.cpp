@@ -17,15 +17,19 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/ComponentType.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/GridLayout.h"
+#include "engine/ui/Image.h"
 #include "garage/build/BotCustomizationGrid.h"
 #include "garage/build/BotPartImageModel.h"
+#include "garage/build/GarageGesture.h"
 #include "garage/build/StatsPanel.h"
 #include "garage/cards/InformationView.h"
 #include "garage/cards/SkillTooltipView.h"
 #include "garage/home/GaragePopup.h"
 #include "garage/inventory/Inventories.h"
 #include "garage/inventory/InventoryView.h"
+#include "garage/inventory/ItemView.h"
 #include "garage/inventory/PartType.h"
 
 namespace gb {
@@ -74,7 +78,8 @@ BotData& BuildView::CurrentBot() const {
 }
 
 void BuildView::RefreshBotButtons() {
-    for (const auto& button : {buttonNextBot, buttonPrevBot}) button->Object()->SetActive(gameManager->userData->ownedBots.size() > 1);
+    for (const auto& button : {buttonNextBot, buttonPrevBot})
+        button->Object()->SetActive(gameManager->userData->ownedBots.size() > 1);
 }
 
 void BuildView::StepBot(int step) {
@@ -113,7 +118,8 @@ void BuildView::MakeCells(Side& side) {
         auto* cell = cellPrefab->Instantiate<BotCustomizationGrid>(side.grid->Object());
         cell->Init(*this, static_cast<int>(side.cells.size()));
         side.cells.emplace_back(cell);
-        side.center += garagePopup->botContainer->WorldToLocal(mount->Position()) / static_cast<float>(mounts.slots.size());
+        side.center +=
+            garagePopup->botContainer->WorldToLocal(mount->Position()) / static_cast<float>(mounts.slots.size());
     }
 }
 

@@ -49,8 +49,9 @@ public:
         Vec3 center{0};
     };
 
-    GB_FIELDS(sides, cellPrefab, camera, statsPanel, informationView, imageModel, dragZone, imageBotView, buttonNextBot, buttonPrevBot,
-              emptySlotColor, filledSlotColor, defaultPartColor, draggingSlotColor, fitsColor, blockedColor, bounceScale, bounceDuration);
+    GB_FIELDS(sides, cellPrefab, camera, statsPanel, informationView, imageModel, dragZone, imageBotView, buttonNextBot,
+              buttonPrevBot, emptySlotColor, filledSlotColor, defaultPartColor, draggingSlotColor, fitsColor,
+              blockedColor, bounceScale, bounceDuration);
 
     void Init(GameManager& inGameManager, GaragePopup& inGaragePopup);
     void ShowView();

@@ -21,9 +21,11 @@
 #include "engine/ui/GridLayout.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/ScrollView.h"
 #include "garage/build/BotCustomizationGrid.h"
 #include "garage/build/BotPartImageModel.h"
 #include "garage/build/BuildView.h"
+#include "garage/build/GarageGesture.h"
 #include "garage/build/StatsPanel.h"
 #include "garage/cards/InformationView.h"
 #include "garage/home/GaragePopup.h"
@@ -32,7 +34,6 @@
 #include "garage/inventory/InventoryView.h"
 #include "garage/inventory/ItemView.h"
 #include "garage/inventory/PartType.h"
-#include "engine/ui/ScrollView.h"
 
 namespace gb {
 
@@ -93,7 +94,8 @@ void BuildView::OnDragPart() {
 
     const Vec2 anchor = raycastSource->Position();
     const auto& cells = FindSide(currentType)->cells;
-    const auto hit = std::ranges::find_if(cells, [&](const auto& cell) { return cell->Rect().ContainsWorldPoint(anchor); });
+    const auto hit =
+        std::ranges::find_if(cells, [&](const auto& cell) { return cell->Rect().ContainsWorldPoint(anchor); });
     SelectSlot(hit == cells.end() ? nullptr : hit->Get());
 }
 
@@ -128,7 +130,8 @@ void BuildView::ShowColorIndicator() {
 
 bool BuildView::IsSlotAvailable(int slotIndex) {
     if (draggedPart->skill != SkillType::None && statsPanel->IsFullOfSkills()) {
-        gameManager->ui->ShowFloatingText(CopyText(CopyEnum::FLOATINGTXT_SKILLEDPART_MAX), Vec2(0), &Rect(), 100, 65, 0);
+        gameManager->ui->ShowFloatingText(CopyText(CopyEnum::FLOATINGTXT_SKILLEDPART_MAX), Vec2(0), &Rect(), 100, 65,
+                                          0);
         return false;
     }
     return PlacementOn(draggedPart->placement) == PlacementOn(currentType) &&
@@ -142,7 +145,8 @@ void BuildView::OnEndDragPart() {
     list.TurnOffItemViewEffects();
     const bool fits = selectedSlot && IsSlotAvailable(DropIndex());
     if (fits) {
-        gameManager->soundManager->PlaySFX(draggedPart->skill != SkillType::None ? SFX::partequipskill : SFX::partequip);
+        gameManager->soundManager->PlaySFX(draggedPart->skill != SkillType::None ? SFX::partequipskill
+                                                                                 : SFX::partequip);
         PutPartToSlot(DropIndex());
         list.selectedItem = nullptr;
     } else {
@@ -154,7 +158,8 @@ void BuildView::OnEndDragPart() {
 }
 
 void BuildView::PutPartToSlot(int slotIndex) {
-    const bool isOnLeftOfBottom = currentType == PartType::Bottom && slotIndex % FindSide(currentType)->gridData.col > 0;
+    const bool isOnLeftOfBottom =
+        currentType == PartType::Bottom && slotIndex % FindSide(currentType)->gridData.col > 0;
     gameManager->inventory->RemoveGarageItem(GarageInventoryType::Part, draggedPart->partsId, 1);
     CurrentBot().botParts.push_back(std::make_shared<BotPartInUse>(BotPartInUse{
         .id = draggedPart->partsId,

@@ -4,6 +4,7 @@
 
 #include "engine/scene/ComponentType.h"
 #include "engine/ui/PointerHandler.h"
+#include "garage/build/BuildView.h"
 #include "garage/home/GaragePopup.h"
 #include "garage/inventory/InventoryView.h"
 #include "garage/inventory/PartType.h"

@@ -14,9 +14,12 @@
 #include "engine/scene/ComponentType.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "garage/build/BuildView.h"
+#include "garage/build/GarageGesture.h"
 #include "garage/cards/PartStats.h"
 #include "garage/cards/SkillUIItem.h"
 #include "garage/home/GaragePopup.h"
+#include "garage/inventory/InventoryView.h"
 
 namespace gb {
 

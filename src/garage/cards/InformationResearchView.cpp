@@ -3,8 +3,11 @@
 #include "app/GameManager.h"
 #include "app/db/DBRecords.h"
 #include "battle/robot/ModelFactory.h"
+#include "engine/animation/Animator.h"
 #include "engine/render/Model.h"
 #include "engine/scene/ComponentType.h"
+#include "garage/cards/PartDetails.h"
+#include "garage/cards/SkillUIItem.h"
 #include "garage/inventory/Inventories.h"
 #include "garage/inventory/PartType.h"
 

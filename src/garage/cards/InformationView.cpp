@@ -4,12 +4,19 @@
 #include "app/copy/CopyEnum.h"
 #include "app/copy/CopyText.h"
 #include "battle/bots/BotData.h"
+#include "engine/animation/Animator.h"
 #include "engine/scene/ComponentType.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "garage/build/BuildView.h"
+#include "garage/build/GarageGesture.h"
 #include "garage/cards/PartCard.h"
+#include "garage/cards/PartDetails.h"
+#include "garage/cards/SkillUIItem.h"
 #include "garage/home/GaragePopup.h"
 #include "garage/inventory/Inventories.h"
+#include "garage/inventory/InventoryView.h"
+#include "garage/inventory/ItemView.h"
 
 namespace gb {
 

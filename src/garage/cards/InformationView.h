@@ -8,12 +8,14 @@ namespace gb {
 class Button;
 class GameManager;
 class GaragePopup;
+class ItemView;
 class Text;
 
 /// The part card of the Build tab, with what can be done with the part.
 class InformationView : public PartCard {
 public:
-    GB_DERIVED_FIELDS(PartCard, buttonClose, buttonUnequip, itemView, rootDragToEquip, rootUnEquip, rootFixedPart, txtDragToEquip, txtBtnUnequip, txtFixedPart);
+    GB_DERIVED_FIELDS(PartCard, buttonClose, buttonUnequip, itemView, rootDragToEquip, rootUnEquip, rootFixedPart,
+                      txtDragToEquip, txtBtnUnequip, txtFixedPart);
 
     void DoInit(GameManager& inGameManager, GaragePopup& inGaragePopup) override;
 

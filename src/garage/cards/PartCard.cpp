@@ -9,10 +9,13 @@
 #include "app/db/DBRecords.h"
 #include "battle/bots/BotData.h"
 #include "engine/animation/Animator.h"
+#include "garage/build/BuildView.h"
+#include "garage/build/GarageGesture.h"
 #include "garage/cards/PartDetails.h"
 #include "garage/cards/SkillUIItem.h"
 #include "garage/home/GaragePopup.h"
 #include "garage/inventory/Inventories.h"
+#include "garage/inventory/InventoryView.h"
 #include "garage/research/ResearchView.h"
 
 namespace gb {

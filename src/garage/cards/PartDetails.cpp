@@ -38,13 +38,16 @@ void PartDetails::Show(GameManager& game, const PartsDB& part, const Wording& wo
     if (!hasSkill) return ShowStats(game, part, wording.speedScale);
     skillImage->sprite = game.asset->GetSkillIcon(part.partsName);
     if (!skillDescText) return;
-    skillDescText->text = CopyText(wording.skillDescription, game.db->GetSkillDescCopy(part.skill, game.main->gameConfig.skillConfig));
+    skillDescText->text =
+        CopyText(wording.skillDescription, game.db->GetSkillDescCopy(part.skill, game.main->gameConfig.skillConfig));
 }
 
 void PartDetails::ShowStats(GameManager& game, const PartsDB& part, float speedScale) {
     const PartStats stats = PartStats::Of(part, game.main->gameConfig.statsConfig);
-    const std::pair<const char*, float> rows[] = {
-        {"health", stats.health}, {"attack", stats.attack}, {"speed", stats.speed * speedScale}, {"capacity", stats.capacity}};
+    const std::pair<const char*, float> rows[] = {{"health", stats.health},
+                                                  {"attack", stats.attack},
+                                                  {"speed", stats.speed * speedScale},
+                                                  {"capacity", stats.capacity}};
     for (const auto& item : statsInfoItems) item->Object()->SetActive(false);
     size_t shown = 0;
     for (const auto& [key, value] : rows) {

@@ -19,7 +19,8 @@ struct PartsDB;
 class PartDetails : public Component {
 public:
     static constexpr bool IS_RECTANGULAR = true;
-    GB_FIELDS(itemName, txtItemRarity, slotLabel, statsLabel, skillLabel, skillDescText, shape, statusInfo, skillInfo, skillImage, statsInfoItems);
+    GB_FIELDS(itemName, txtItemRarity, slotLabel, statsLabel, skillLabel, skillDescText, shape, statusInfo, skillInfo,
+              skillImage, statsInfoItems);
 
     /// Each place that shows a part has its own rows in the copy table. The first three are filled in; without `slot`
     /// the slot's name stands alone.

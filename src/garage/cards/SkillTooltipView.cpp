@@ -88,7 +88,8 @@ void SkillTooltipView::SetSkillTooltip(const std::string& skillName, SkillType s
     ShowPage(true, side);
     skillNameText->text = skillName;
     skillIcon->sprite = gameManager->asset->GetSkillIcon(EnumName(skillType));
-    skillDescText->text = CopyText(CopyEnum::GARAGE_TAB_BUILD_PART_SKILLDETAILS_DESC, gameManager->db->GetSkillDescCopy(skillType, config));
+    skillDescText->text = CopyText(CopyEnum::GARAGE_TAB_BUILD_PART_SKILLDETAILS_DESC,
+                                   gameManager->db->GetSkillDescCopy(skillType, config));
     const SkillSection* section = config.Find(skillType);
     if (!section) return ShowAttributeItems(0, 0, 0, "");
     ShowAttributeItems(static_cast<int>(section->cooldownInSec), static_cast<int>(section->energyConsumption),
@@ -108,7 +109,8 @@ void SkillTooltipView::ShowAttributeItems(int cooldown, int energyCost, int rang
     using enum CopyEnum;
     ShowAttribute(0, cooldown > 0, GARAGE_TAB_BUILD_PART_SKILLDETAILS_DESC_COOLDOWN,
                   CopyText(GARAGE_TAB_BUILD_PART_SKILLDETAILS_DESC_COOLDOWN_DESC, cooldown), "cooldown");
-    ShowAttribute(1, energyCost > 0, GARAGE_TAB_BUILD_PART_SKILLDETAILS_DESC_ENERGY, std::to_string(energyCost), "energy");
+    ShowAttribute(1, energyCost > 0, GARAGE_TAB_BUILD_PART_SKILLDETAILS_DESC_ENERGY, std::to_string(energyCost),
+                  "energy");
     ShowAttribute(2, range > 0, GARAGE_TAB_BUILD_PART_SKILLDETAILS_DESC_RANGE, std::to_string(range), "range");
     ShowAttribute(3, !targetType.empty(), GARAGE_TAB_BUILD_PART_SKILLDETAILS_DESC_TARGET, targetType, "target");
 }

@@ -22,7 +22,8 @@ struct PartsDB;
 class SkillTooltipView : public Component {
 public:
     static constexpr bool IS_RECTANGULAR = true;
-    GB_FIELDS(anim, closeButton, arrowBottom, arrowRight, rootContent, rootShouldEquip, skillIcon, skillNameText, skillDescText, shouldEquipText, skillAttributeItems);
+    GB_FIELDS(anim, closeButton, arrowBottom, arrowRight, rootContent, rootShouldEquip, skillIcon, skillNameText,
+              skillDescText, shouldEquipText, skillAttributeItems);
 
     void DoInit(GameManager& inGameManager);
     /// Opens on the part's skill or, without a part, on the advice to fit one. `offset` counts from the chip.

@@ -3,6 +3,7 @@
 #include "app/audio/SoundManager.h"
 #include "app/audio/Sounds.h"
 #include "engine/scene/ComponentType.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/ui/PointerHandler.h"
 
 namespace gb {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Signal.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/ui/PointerHandler.h"
 
 namespace gb {

@@ -14,17 +14,22 @@
 #include "app/ui/UIStates.h"
 #include "battle/robot/BotManager.h"
 #include "battle/robot/BotView.h"
+#include "engine/animation/Animator.h"
 #include "engine/flow/Tween.h"
 #include "engine/input/Input.h"
 #include "engine/scene/ComponentType.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "garage/build/BuildView.h"
+#include "garage/build/GarageGesture.h"
 #include "garage/cards/InformationResearchView.h"
 #include "garage/cards/InformationView.h"
 #include "garage/cards/SkillTooltipView.h"
 #include "garage/home/HUDCurrencyView.h"
 #include "garage/inventory/Inventories.h"
 #include "garage/inventory/InventoryManager.h"
+#include "garage/inventory/InventoryView.h"
+#include "garage/inventory/ItemView.h"
 #include "garage/inventory/PartType.h"
 #include "garage/inventory/Reward.h"
 #include "garage/research/ResearchView.h"
@@ -83,7 +88,7 @@ Routine GaragePopup::Enter(StateChangePayload payload) {
 
 void GaragePopup::FlyToTab(RewardType type, const PartsDB& part, Vec3 from) {
     const bool isPart = type == RewardType::Part;
-    const auto punch = [garage = Handle(this), isPart] {
+    const auto punch = [garage = Handle<GaragePopup>(this), isPart] {
         if (garage) garage->PunchTab(isPart ? GarageState::Build : GarageState::Research);
     };
     handle.ui->ShowHUDRewardParticle({.type = type,
@@ -96,7 +101,9 @@ void GaragePopup::FlyToTab(RewardType type, const PartsDB& part, Vec3 from) {
 
 void GaragePopup::PunchTab(GarageState state) {
     for (const auto& icon : tabs.at(static_cast<size_t>(state)).icons) {
-        Tween::Sequence(icon).Append(Tween::Scale(icon, {1.3f, 1.3f, 1}, 0.2f)).Append(Tween::Scale(icon, Vec3(1), 0.2f));
+        Tween::Sequence(icon)
+            .Append(Tween::Scale(icon, {1.3f, 1.3f, 1}, 0.2f))
+            .Append(Tween::Scale(icon, Vec3(1), 0.2f));
     }
 }
 
@@ -169,7 +176,9 @@ void GaragePopup::RefreshMainMenu() {
 }
 
 void GaragePopup::RefreshNewInventoryNotif() {
-    const auto hasNew = [&](GarageInventoryType type) { return handle.gameManager->inventory->HasNewInventory(type, PartType::PartType_Count); };
+    const auto hasNew = [&](GarageInventoryType type) {
+        return handle.gameManager->inventory->HasNewInventory(type, PartType::PartType_Count);
+    };
     buildNotif->SetActive(hasNew(GarageInventoryType::Part) && garageState != GarageState::Build);
     researchNotif->SetActive(hasNew(GarageInventoryType::Blueprint) && garageState != GarageState::Research);
 }
@@ -179,7 +188,8 @@ void GaragePopup::RefreshBotView() {
     const int count = static_cast<int>(user.ownedBots.size());
     for (const auto& [container, step] : {std::pair(prevBotContainer, count - 1), {nextBotContainer, 1}}) {
         for (const auto& neighbour : container->Children()) neighbour->Destroy();
-        if (count > 1) handle.gameManager->botManager->SpawnBot(user.ownedBots[(user.currentUsedBot + step) % count], container);
+        if (count > 1)
+            handle.gameManager->botManager->SpawnBot(user.ownedBots[(user.currentUsedBot + step) % count], container);
     }
     if (garageState == GarageState::MainMenu) ReturnRobotToRest();
 }
@@ -221,7 +231,8 @@ void GaragePopup::OnPhysicsStep() {
 }
 
 void GaragePopup::TurnRobotWithPointer() {
-    const bool wasTouched = std::exchange(isTouched, Input::IsPointerHeld() && !handle.ui->IsPopupShown() && !isAnimating);
+    const bool wasTouched =
+        std::exchange(isTouched, Input::IsPointerHeld() && !handle.ui->IsPopupShown() && !isAnimating);
     if (!isTouched) return;
     if (!wasTouched) {
         mouseStartPos = Input::PointerPosition();

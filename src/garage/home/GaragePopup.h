@@ -9,7 +9,10 @@
 
 namespace gb {
 
+class BuildView;
 class Button;
+class GarageGesture;
+class InventoryView;
 class ResearchView;
 class SkillTooltipView;
 class Text;
@@ -31,8 +34,9 @@ public:
         std::vector<Handle<SceneObject>> icons;
     };
 
-    GB_DERIVED_FIELDS(OrvelUI, tabs, buttonMainMenu, buttonCustomize, buttonResearch, buttonPlay, txtPlayBtn, buildNotif, researchNotif,
-                      botContainer, prevBotContainer, nextBotContainer, buildView, researchView, inventoryView, skillTooltipView, gesture);
+    GB_DERIVED_FIELDS(OrvelUI, tabs, buttonMainMenu, buttonCustomize, buttonResearch, buttonPlay, txtPlayBtn,
+                      buildNotif, researchNotif, botContainer, prevBotContainer, nextBotContainer, buildView,
+                      researchView, inventoryView, skillTooltipView, gesture);
 
     void Init() override;
     Routine Enter(StateChangePayload payload) override;

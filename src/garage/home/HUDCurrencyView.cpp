@@ -15,8 +15,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "garage/build/BuildView.h"
+#include "garage/build/GarageGesture.h"
+#include "garage/home/GaragePopup.h"
 #include "garage/inventory/Inventories.h"
 #include "garage/inventory/InventoryManager.h"
+#include "garage/inventory/InventoryView.h"
 #include "garage/inventory/Reward.h"
 #include "garage/rewards/MilestoneManager.h"
 

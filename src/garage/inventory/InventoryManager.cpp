@@ -33,10 +33,12 @@ bool TakeOver(Slot& slot, const Slot& old) {
 void InventoryManager::Init(GameManager& inGameManager) {
     gameManager = &inGameManager;
     userData = inGameManager.userData;
-    GameManager::MigrateOldData(userData->currencyInventories, static_cast<int>(CurrencyType::Currency_Count),
+    GameManager::MigrateOldData(
+        userData->currencyInventories, static_cast<int>(CurrencyType::Currency_Count),
         [this](int count) { InitCurrencyInventory(count); },
         [this](const auto& old, int slot) { return InitFromOldCurrencyInventory(old, slot); });
-    GameManager::MigrateOldData(userData->garageInventories, static_cast<int>(GarageInventoryType::GarageInventory_Count),
+    GameManager::MigrateOldData(
+        userData->garageInventories, static_cast<int>(GarageInventoryType::GarageInventory_Count),
         [this](int count) { InitGarageInventory(count); },
         [this](const auto& old, int slot) { return InitFromOldGarageInventory(old, slot); });
 }
@@ -103,12 +105,14 @@ int InventoryManager::GetCurrencyAmount(CurrencyType type) const {
 
 InventoryManager::Entries InventoryManager::GetInventoryOfPartType(GarageInventoryType type, PartType placement) const {
     Entries entries = List(type);
-    std::erase_if(entries, [&](const auto& entry) { return gameManager->db->GetPartsDb(entry.id).placement != placement; });
+    std::erase_if(entries,
+                  [&](const auto& entry) { return gameManager->db->GetPartsDb(entry.id).placement != placement; });
     return entries;
 }
 
 int InventoryManager::GetGarageInventoryCount(GarageInventoryType type, PartType placement) const {
-    const Entries entries = placement == PartType::PartType_Count ? List(type) : GetInventoryOfPartType(type, PlacementOn(placement));
+    const Entries entries =
+        placement == PartType::PartType_Count ? List(type) : GetInventoryOfPartType(type, PlacementOn(placement));
     int count = 0;
     for (const GarageInventoryData& entry : entries) count += entry.count;
     return count;

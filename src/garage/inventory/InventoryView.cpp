@@ -18,6 +18,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "garage/build/BuildView.h"
+#include "garage/build/GarageGesture.h"
 #include "garage/cards/InformationResearchView.h"
 #include "garage/cards/InformationView.h"
 #include "garage/cards/SkillTooltipView.h"
@@ -37,7 +38,8 @@ GB_COMPONENT(PartView);
 void InventoryView::DoInit(GameManager& inGameManager, GaragePopup& inGaragePopup) {
     gameManager = &inGameManager;
     garagePopup = &inGaragePopup;
-    for (const PlacementTab& tab : tabs) tab.button->onClick.Listen(this, [this, type = tab.type] { ChangePlacementTab(type); });
+    for (const PlacementTab& tab : tabs)
+        tab.button->onClick.Listen(this, [this, type = tab.type] { ChangePlacementTab(type); });
     emptyItem->Init(inGameManager, inGaragePopup);
     rootTooltip->Object()->SetActive(false);
     buttonTooltip->onClick.Listen(this, [this] { OnButtonTooltipClicked(); });
@@ -61,7 +63,8 @@ void InventoryView::ShowList(GarageInventoryType type, PartType partType) {
     const bool listsAll = type == GarageInventoryType::Blueprint || partType == PartType::PartType_Count;
     HideList();
     size_t count = 0;
-    for (const auto& entry : listsAll ? inventory.GetInventoryAnyPartType(type) : inventory.GetInventoryOfPartType(type, partType)) {
+    for (const auto& entry :
+         listsAll ? inventory.GetInventoryAnyPartType(type) : inventory.GetInventoryOfPartType(type, partType)) {
         for (int i = 0; i < entry.count; ++i) {
             TileAt(count++).SetItem(gameManager->db->GetPartsDb(entry.id), std::to_string(entry.count), type, false);
         }
@@ -100,11 +103,13 @@ void InventoryView::RefreshTabs() {
         tab.rootInactive->SetActive(tab.type != currentPartType);
         tab.textActive->text = TabCaption(tab.type, "#FFFFFF");
         tab.textInactive->text = TabCaption(tab.type, "#00DBFF");
-        tab.notif->SetActive(tab.type != PartType::PartType_Count && inventory.HasNewInventory(GarageInventoryType::Part, tab.type));
+        tab.notif->SetActive(tab.type != PartType::PartType_Count &&
+                             inventory.HasNewInventory(GarageInventoryType::Part, tab.type));
     }
     bluePrintTab->SetActive(inventoryType == GarageInventoryType::Blueprint);
     blueprintText->text = CopyText(CopyEnum::GARAGE_TAB_RESEARCH_BLUEPRINT);
-    blueprintCountText->text = std::to_string(inventory.GetGarageInventoryCount(GarageInventoryType::Blueprint, PartType::PartType_Count));
+    blueprintCountText->text =
+        std::to_string(inventory.GetGarageInventoryCount(GarageInventoryType::Blueprint, PartType::PartType_Count));
     textBtnSortBy->text = CopyText(CopyEnum::GARAGE_TAB_BUILD_PART_COLLECTION_SORT);
 }
 
@@ -144,8 +149,10 @@ void InventoryView::HideInformation() {
 void InventoryView::ShowTooltip(const RectTransform& tile) {
     using enum CopyEnum;
     const bool isResearch = garagePopup->garageState == GarageState::Research;
-    textTooltip->text = CopyText(isResearch ? GARAGE_TAB_RESEARCH_TOOLTIP_GETBLUEPRINT_HEADER : GARAGE_TAB_BUILD_TOOLTIP_GETMOREPARTS_HEADER);
-    textButtonTooltip->text = CopyText(isResearch ? GARAGE_TAB_RESEARCH_TOOLTIP_GETBLUEPRINT_BUTTON : GARAGE_TAB_BUILD_TOOLTIP_GETMOREPARTS_BUTTON);
+    textTooltip->text = CopyText(isResearch ? GARAGE_TAB_RESEARCH_TOOLTIP_GETBLUEPRINT_HEADER
+                                            : GARAGE_TAB_BUILD_TOOLTIP_GETMOREPARTS_HEADER);
+    textButtonTooltip->text = CopyText(isResearch ? GARAGE_TAB_RESEARCH_TOOLTIP_GETBLUEPRINT_BUTTON
+                                                  : GARAGE_TAB_BUILD_TOOLTIP_GETMOREPARTS_BUTTON);
     tooltipClosing.Kill();
     rootTooltip->Object()->SetActive(true);
 
@@ -161,7 +168,8 @@ bool InventoryView::IsTooltipShown() const {
 }
 
 void InventoryView::HideTooltip() {
-    if (!tooltipClosing.IsPlaying()) tooltipClosing = Tween::DelayedCall(this, 0.2f, [this] { rootTooltip->Object()->SetActive(false); });
+    if (!tooltipClosing.IsPlaying())
+        tooltipClosing = Tween::DelayedCall(this, 0.2f, [this] { rootTooltip->Object()->SetActive(false); });
 }
 
 void InventoryView::OnButtonTooltipClicked() {

@@ -38,8 +38,8 @@ public:
         Handle<SceneObject> notif;
     };
 
-    GB_FIELDS(tabs, rootTab, bluePrintTab, blueprintText, blueprintCountText, collectionText, textBtnSortBy, scrollArea, itemList, itemView,
-              emptyItem, rootTooltip, tooltipArrows, textTooltip, textButtonTooltip, buttonTooltip);
+    GB_FIELDS(tabs, rootTab, bluePrintTab, blueprintText, blueprintCountText, collectionText, textBtnSortBy, scrollArea,
+              itemList, itemView, emptyItem, rootTooltip, tooltipArrows, textTooltip, textButtonTooltip, buttonTooltip);
 
     void DoInit(GameManager& inGameManager, GaragePopup& inGaragePopup);
     void DoUpdate();

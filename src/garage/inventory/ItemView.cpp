@@ -17,6 +17,7 @@
 #include "engine/ui/PointerHandler.h"
 #include "engine/ui/Text.h"
 #include "garage/build/BuildView.h"
+#include "garage/build/GarageGesture.h"
 #include "garage/home/GaragePopup.h"
 #include "garage/inventory/Inventories.h"
 #include "garage/inventory/InventoryManager.h"

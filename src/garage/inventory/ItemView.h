@@ -18,7 +18,8 @@ struct PartsDB;
 class ItemView : public Component, public PointerHandler {
 public:
     static constexpr bool IS_RECTANGULAR = true;
-    GB_FIELDS(isEmpty, plate, itemIcon, textName, textAmount, rootOutlineEffect, skillIconImage, rootPlacement, textPlacement);
+    GB_FIELDS(isEmpty, plate, itemIcon, textName, textAmount, rootOutlineEffect, skillIconImage, rootPlacement,
+              textPlacement);
 
     void Init(GameManager& inGameManager, GaragePopup& inGaragePopup);
     void SetItem(const PartsDB& part, const std::string& amount, GarageInventoryType type, bool inIsEquipped);

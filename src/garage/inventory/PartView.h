@@ -12,7 +12,9 @@ public:
     GB_FIELDS(renderer);
 
     void DoInit() { defaultMaterial = renderer->GetMaterial(); }
-    void ChangeMaterial(bool newMaterial, MaterialRef material) { renderer->SetMaterial(newMaterial ? std::move(material) : defaultMaterial); }
+    void ChangeMaterial(bool newMaterial, MaterialRef material) {
+        renderer->SetMaterial(newMaterial ? std::move(material) : defaultMaterial);
+    }
 
 private:
     Handle<Model> renderer;

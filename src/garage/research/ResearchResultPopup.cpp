@@ -18,11 +18,14 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "garage/build/BuildView.h"
+#include "garage/build/GarageGesture.h"
 #include "garage/cards/InformationResearchView.h"
 #include "garage/cards/PartDetails.h"
 #include "garage/cards/SkillTooltipView.h"
 #include "garage/home/GaragePopup.h"
 #include "garage/home/HUDCurrencyView.h"
+#include "garage/inventory/InventoryView.h"
 #include "garage/inventory/PartType.h"
 #include "garage/inventory/Reward.h"
 #include "garage/research/ResearchView.h"
@@ -56,7 +59,8 @@ Routine ResearchResultPopup::Enter(StateChangePayload payload) {
     collectButton->interactable = false;
     partsDB = payload.Get<const PartsDB*>(0);
     RefreshText();
-    if (const auto* garage = handle.ui->CurrentScreen<GaragePopup>()) partModel = garage->researchView->informationView->partViewObject;
+    if (const auto* garage = handle.ui->CurrentScreen<GaragePopup>())
+        partModel = garage->researchView->informationView->partViewObject;
     if (partModel) partModel->SetParent(blueprintContainer, false);
     partImage->sprite = handle.gameManager->asset->GetPartIcon(*partsDB);
     partImage->SetEnabled(!partModel);
@@ -75,7 +79,8 @@ void ResearchResultPopup::RefreshText() {
 void ResearchResultPopup::OnRevealEvent(const std::string& event) {
     SoundManager& sound = *handle.gameManager->soundManager;
     if (event == "PlaySfxConvertingPartAnimEvent") sound.PlaySFX(SFX::convertpart);
-    if (event == "PaySfxAnimEvent") sound.PlaySFX(partsDB->placement == PartType::Body ? SFX::blueprint_monster : SFX::genericCling1);
+    if (event == "PaySfxAnimEvent")
+        sound.PlaySFX(partsDB->placement == PartType::Body ? SFX::blueprint_monster : SFX::genericCling1);
     if (event == "SwitchMaterial" && partModel) partModel->GetInChildren<Model>()->SetMaterial(nullptr);
 }
 
@@ -99,7 +104,8 @@ Routine ResearchResultPopup::Exit() {
     isAnimating = true;
     co_await Animate("Hide", "ResearchResultPopupAnim_Inactive");
     handle.ui->currencyView->Object()->SetActive(true);
-    if (auto* garage = handle.ui->CurrentScreen<GaragePopup>()) garage->FlyToTab(RewardType::Part, *partsDB, handle.ui->containerRewardParticle->Position());
+    if (auto* garage = handle.ui->CurrentScreen<GaragePopup>())
+        garage->FlyToTab(RewardType::Part, *partsDB, handle.ui->containerRewardParticle->Position());
 }
 
 }  // namespace gb

@@ -18,7 +18,8 @@ struct PartsDB;
 /// reveal is over.
 class ResearchResultPopup : public OrvelUI {
 public:
-    GB_DERIVED_FIELDS(OrvelUI, details, blueprintContainer, partImage, skillButton, skillInfo, collectButton, collectButtonText);
+    GB_DERIVED_FIELDS(OrvelUI, details, blueprintContainer, partImage, skillButton, skillInfo, collectButton,
+                      collectButtonText);
 
     void Init() override;
     Routine Enter(StateChangePayload payload) override;

@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "app/GameManager.h"
+#include "app/GameSupport.h"
+#include "app/Main.h"
 #include "app/assets/AssetManager.h"
 #include "app/audio/SoundManager.h"
 #include "app/audio/Sounds.h"
@@ -17,15 +19,16 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "garage/build/BuildView.h"
+#include "garage/build/GarageGesture.h"
 #include "garage/cards/InformationResearchView.h"
 #include "garage/cards/SkillTooltipView.h"
 #include "garage/home/GaragePopup.h"
 #include "garage/home/HUDCurrencyView.h"
 #include "garage/inventory/Inventories.h"
 #include "garage/inventory/InventoryManager.h"
+#include "garage/inventory/InventoryView.h"
 #include "garage/inventory/PartType.h"
-#include "app/GameSupport.h"
-#include "app/Main.h"
 #include "services/tracking/TrackingHandler.h"
 
 namespace gb {
@@ -43,7 +46,8 @@ void ResearchView::DoInit(GameManager& inGameManager, GaragePopup& inGaragePopup
 void ResearchView::SetCreateButton(const PartsDB& blueprint) {
     parts = &blueprint;
     materialCostText->text = std::to_string(blueprint.material);
-    materialCostText->color = AssetManager::GetResearchMaterialTextColor(gameManager->inventory->IsMaterialSufficient(blueprint.material));
+    materialCostText->color =
+        AssetManager::GetResearchMaterialTextColor(gameManager->inventory->IsMaterialSufficient(blueprint.material));
     createButton->Object()->SetActive(true);
 }
 
@@ -71,7 +75,8 @@ void ResearchView::HideView() {
 }
 
 void ResearchView::ShowHint(bool show) {
-    if (std::exchange(selectBlueprintIsShowing, show) != show) selectBlueprintAnimator->SetOnlyTrigger(show ? "Show" : "Hide");
+    if (std::exchange(selectBlueprintIsShowing, show) != show)
+        selectBlueprintAnimator->SetOnlyTrigger(show ? "Show" : "Hide");
 }
 
 void ResearchView::OnCreateButtonPressed() {
@@ -79,7 +84,8 @@ void ResearchView::OnCreateButtonPressed() {
     gameManager->soundManager->PlaySFX(SFX::UI_buttonClick);
     if (!gameManager->inventory->CreatePart(parts->partsId)) {
         const Vec2 position = createButton->Object()->Position();
-        return ui.ShowFloatingText(CopyText(CopyEnum::FLOATINGTXT_MONSTERIUM_NOTENOUGH), position, floatingTextTargetPos, 100, 65, 0);
+        return ui.ShowFloatingText(CopyText(CopyEnum::FLOATINGTXT_MONSTERIUM_NOTENOUGH), position,
+                                   floatingTextTargetPos, 100, 65, 0);
     }
     garagePopup->inventoryView->ShowList(GarageInventoryType::Blueprint, PartType::PartType_Count);
     createButton->Object()->SetActive(false);
@@ -87,15 +93,18 @@ void ResearchView::OnCreateButtonPressed() {
     const Action hideCard = [card = informationView] {
         if (card) card->HidePartInfo();
     };
-    ui.QueuePopup(PopupState::ResearchResult, Args(parts, hideCard));
+    ui.QueuePopup(PopupState::ResearchResult, Util::Args(parts, hideCard));
     TrackConversion();
 }
 
 void ResearchView::TrackConversion() const {
     TrackingHandler& tracking = *gameManager->main->gameSupport->trackingHandler;
-    const std::string name = std::string("convert_blueprint_") + (parts->placement == PartType::Body ? "monster" : "part");
-    tracking.TrackInAppPurchase("Garage", name, name, {{RewardType::Blueprint, 1, parts->partsId}, {RewardType::ScrapMaterials, parts->material}},
-                                {{RewardType::Part, 1, parts->partsId}}, tracking.PartInfo(*parts));
+    const std::string name =
+        std::string("convert_blueprint_") + (parts->placement == PartType::Body ? "monster" : "part");
+    tracking.TrackInAppPurchase(
+        "Garage", name, name,
+        {{RewardType::Blueprint, 1, parts->partsId}, {RewardType::ScrapMaterials, parts->material}},
+        {{RewardType::Part, 1, parts->partsId}}, tracking.PartInfo(*parts));
 }
 
 }  // namespace gb

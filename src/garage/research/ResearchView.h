@@ -17,7 +17,8 @@ struct PartsDB;
 class ResearchView : public Component {
 public:
     static constexpr bool IS_RECTANGULAR = true;
-    GB_FIELDS(createButton, floatingTextTargetPos, informationView, rootBlueprintEmpty, materialCostText, tooltipSelectBlueprintText, txtButtonBuild, selectBlueprintAnimator);
+    GB_FIELDS(createButton, floatingTextTargetPos, informationView, rootBlueprintEmpty, materialCostText,
+              tooltipSelectBlueprintText, txtButtonBuild, selectBlueprintAnimator);
 
     void DoInit(GameManager& inGameManager, GaragePopup& inGaragePopup);
     void SetCreateButton(const PartsDB& blueprint);

@@ -12,6 +12,7 @@
 #include "app/ui/UIStates.h"
 #include "battle/match/OfflineMatchManager.h"
 #include "battle/robot/CharacterController.h"
+#include "engine/animation/Animator.h"
 #include "engine/scene/ComponentType.h"
 #include "engine/ui/Text.h"
 #include "garage/inventory/Reward.h"
@@ -27,8 +28,10 @@ Routine GameOverPopup::Enter(StateChangePayload payload) {
     gameOverText->text = CopyText(isTimesUp ? CopyEnum::GAMPELAY_END_TIMESOUT_1 : CopyEnum::GAMEPLAY_END_MATCHOVER_1);
     co_await Animate("Show", "RootGameOverAnim_Active");
 
-    handle.ui->ChangeState(GameState::MatchFinished, Args(payload.GetOr(1, std::vector<Reward>()), payload.GetOr(2, Action())));
-    std::erase_if(handle.ui->popupQueues, [](const PendingPopup& entry) { return entry.state == PopupState::GameOver; });
+    handle.ui->ChangeState(GameState::MatchFinished,
+                           Util::Args(payload.GetOr(1, std::vector<Reward>()), payload.GetOr(2, Action())));
+    std::erase_if(handle.ui->popupQueues,
+                  [](const PendingPopup& entry) { return entry.state == PopupState::GameOver; });
 }
 
 Routine GameOverPopup::Exit() {

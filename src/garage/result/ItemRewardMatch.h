@@ -14,7 +14,8 @@ class Text;
 class ItemRewardMatch : public Component {
 public:
     static constexpr bool IS_RECTANGULAR = true;
-    GB_FIELDS(itemImage, amountText, rootFirstPlaceRibbon, txtFirstPlaceRibbon, txtRewardRibbon, rootTransform, blockBlueprint);
+    GB_FIELDS(itemImage, amountText, rootFirstPlaceRibbon, txtFirstPlaceRibbon, txtRewardRibbon, rootTransform,
+              blockBlueprint);
 
     /// Counts up to the amount; first place's first prize wears a ribbon instead.
     void SetMatchRewardItem(GameManager& gameManager, int amount, SpriteRef image, bool isFirstPlaceFirstItem);

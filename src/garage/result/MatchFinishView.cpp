@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "app/GameManager.h"
+#include "app/GameSupport.h"
+#include "app/Main.h"
 #include "app/assets/AssetManager.h"
 #include "app/audio/SoundManager.h"
 #include "app/audio/Sounds.h"
@@ -29,8 +31,7 @@
 #include "garage/inventory/Reward.h"
 #include "garage/result/ItemRewardMatch.h"
 #include "garage/rewards/MatchRewardManager.h"
-#include "app/GameSupport.h"
-#include "app/Main.h"
+#include "garage/rewards/RewardFlight.h"
 #include "services/tracking/TrackingHandler.h"
 
 namespace gb {
@@ -76,7 +77,8 @@ Routine MatchFinishView::Enter(StateChangePayload payload) {
     co_await ShowRewards();
     game.matchRewardManager->ClaimRewards(matchRewards);
     TrackingHandler& tracking = *handle.main->gameSupport->trackingHandler;
-    tracking.TrackMissionCompleted("ai_battle", "scavange_match", playerRank + 1, matchRewards, Numbered("match_rank_"), tracking.AIBattleEndAdditionalData(playerRank + 1));
+    tracking.TrackMissionCompleted("ai_battle", "scavange_match", playerRank + 1, matchRewards, Numbered("match_rank_"),
+                                   tracking.AIBattleEndAdditionalData(playerRank + 1));
     btnContinue->interactable = true;
     isAnimating = false;
 }
@@ -132,7 +134,8 @@ void MatchFinishView::AddTile(const Reward& reward, bool isFirst) {
     const bool isBlueprint = reward.rewardType == RewardType::Blueprint;
     if (isBlueprint) blueprintToAnimate = &game.db->GetPartsDb(reward.itemId);
     auto* tile = itemRewardPrefab->Instantiate<ItemRewardMatch>(rootRewardContainer);
-    tile->SetMatchRewardItem(game, isBlueprint ? 1 : reward.amount, game.asset->GetRewardParticleSprite(reward.rewardType, blueprintToAnimate),
+    tile->SetMatchRewardItem(game, isBlueprint ? 1 : reward.amount,
+                             game.asset->GetRewardParticleSprite(reward.rewardType, blueprintToAnimate),
                              isBlueprint && isFirst && playerRank == 0);
     tile->blockBlueprint->SetActive(isBlueprint);
     itemRewards.emplace_back(tile);
@@ -146,7 +149,7 @@ bool MatchFinishView::IsStateCorrect() const {
 void MatchFinishView::OnButtonContinuePressed() {
     if (!IsStateCorrect()) return;
     handle.gameManager->soundManager->PlaySFX(SFX::UI_buttonClick);
-    handle.ui->ChangeState(GameState::MainMenu, Args(blueprintToAnimate));
+    handle.ui->ChangeState(GameState::MainMenu, Util::Args(blueprintToAnimate));
     rootRewardContainer->SetActive(false);
 }
 

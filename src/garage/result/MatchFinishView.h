@@ -5,6 +5,7 @@
 
 #include "app/ui/OrvelUI.h"
 #include "app/ui/StateChangePayload.h"
+#include "engine/core/Signal.h"
 #include "engine/scene/Template.h"
 #include "garage/inventory/Reward.h"
 
@@ -20,8 +21,8 @@ struct PartsDB;
 /// rewards (std::vector<Reward>), and an Action, which may be empty, for when the scrap has flown to its counter.
 class MatchFinishView : public OrvelUI {
 public:
-    GB_DERIVED_FIELDS(OrvelUI, playerNames, txtWinner, txtRewardsHeader, txtBtnContinue, rootRewardContainer, itemRewardPrefab,
-                      btnContinue, botContainers, durationBeforeTransitionToPodium);
+    GB_DERIVED_FIELDS(OrvelUI, playerNames, txtWinner, txtRewardsHeader, txtBtnContinue, rootRewardContainer,
+                      itemRewardPrefab, btnContinue, botContainers, durationBeforeTransitionToPodium);
 
     void Init() override;
     Routine Enter(StateChangePayload payload) override;

@@ -12,9 +12,13 @@
 #include "app/util/Util.h"
 #include "battle/arena/StageManager.h"
 #include "battle/arena/StageObject.h"
+#include "garage/build/BuildView.h"
+#include "garage/build/GarageGesture.h"
+#include "garage/home/GaragePopup.h"
 #include "garage/home/HUDCurrencyView.h"
 #include "garage/inventory/Inventories.h"
 #include "garage/inventory/InventoryManager.h"
+#include "garage/inventory/InventoryView.h"
 #include "garage/inventory/Reward.h"
 #include "garage/rewards/MilestoneManager.h"
 
@@ -70,7 +74,8 @@ std::vector<Reward> MatchRewardManager::GetRewardsAtRank(int rank, int playerId)
 std::vector<Reward> MatchRewardManager::GetCurrenciesAtRank(int rank, int playerId) const {
     const RankRewardsAmount row = RowAt(rank);
     const auto boxes = static_cast<float>(gameManager->stageManager->baseBuildings.at(playerId)->boxes.size());
-    return {{RewardType::Trophy, row.trophies}, {RewardType::ScrapMaterials, static_cast<int>(row.materialMultiplier * boxes)}};
+    return {{RewardType::Trophy, row.trophies},
+            {RewardType::ScrapMaterials, static_cast<int>(row.materialMultiplier * boxes)}};
 }
 
 void MatchRewardManager::ClaimRewards(const std::vector<Reward>& matchRewards) {

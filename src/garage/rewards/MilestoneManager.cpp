@@ -14,11 +14,16 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "garage/build/BuildView.h"
+#include "garage/build/GarageGesture.h"
+#include "garage/home/GaragePopup.h"
 #include "garage/home/HUDCurrencyView.h"
 #include "garage/inventory/Inventories.h"
 #include "garage/inventory/InventoryManager.h"
+#include "garage/inventory/InventoryView.h"
 #include "garage/inventory/PartType.h"
 #include "garage/inventory/Reward.h"
+#include "garage/rewards/RewardFlight.h"
 
 namespace gb {
 
@@ -74,11 +79,13 @@ void MilestoneManager::GiveMilestoneRewards(const std::vector<Reward>& rewards) 
     auto* garage = gameManager->ui->CurrentScreen<GaragePopup>();
     for (const Reward& reward : rewards) {
         if (reward.rewardType == RewardType::ScrapMaterials) GiveScrap(reward.amount);
-        if (reward.rewardType == RewardType::Part || reward.rewardType == RewardType::Blueprint) GiveItem(reward, garage);
+        if (reward.rewardType == RewardType::Part || reward.rewardType == RewardType::Blueprint)
+            GiveItem(reward, garage);
     }
     if (garage && garage->garageState != GarageState::MainMenu) {
         const bool isBuilding = garage->garageState == GarageState::Build;
-        garage->inventoryView->ShowList(isBuilding ? GarageInventoryType::Part : GarageInventoryType::Blueprint, PartType::PartType_Count);
+        garage->inventoryView->ShowList(isBuilding ? GarageInventoryType::Part : GarageInventoryType::Blueprint,
+                                        PartType::PartType_Count);
     }
     gameManager->main->Save();
 }
@@ -98,9 +105,11 @@ void MilestoneManager::GiveItem(const Reward& reward, GaragePopup* garage) {
     const PartsDB* part = gameManager->db->FindPartsDb(reward.itemId);
     if (!part) return Log::Warning("A milestone gives {}, which the database lacks.", reward.itemId);
     const bool isPart = reward.rewardType == RewardType::Part;
-    gameManager->inventory->AddToInventory(isPart ? GarageInventoryType::Part : GarageInventoryType::Blueprint, reward.itemId, reward.amount, true);
+    gameManager->inventory->AddToInventory(isPart ? GarageInventoryType::Part : GarageInventoryType::Blueprint,
+                                           reward.itemId, reward.amount, true);
 
-    const Vec3 end = garage ? (isPart ? garage->buttonCustomize : garage->buttonResearch)->Object()->Position() : Vec3(0);
+    const Vec3 end =
+        garage ? (isPart ? garage->buttonCustomize : garage->buttonResearch)->Object()->Position() : Vec3(0);
     gameManager->ui->ShowHUDRewardParticle({.type = reward.rewardType,
                                             .amount = reward.amount,
                                             .startPos = gameManager->ui->containerRewardParticle->Position(),

@@ -9,6 +9,7 @@
 namespace gb {
 
 class GameManager;
+class GaragePopup;
 
 /// The player's progress along the trophy road, and the granting of its rewards.
 class MilestoneManager {

@@ -24,7 +24,8 @@ void ItemRewardMilestone::SetMilestoneItem(RewardsMilestonePopup& road, const Re
     claimButtonText->text = CopyText(CopyEnum::TROPHY_BUTTON_CLAIM);
     itemImage->sprite = game.asset->GetRewardParticleSprite(reward.rewardType, partsDB);
     if (reward.rewardType != RewardType::Part) {
-        textItemName->text = partsDB ? CopyText(CopyEnum::TROPHY_REWARDTYPE_TAG_BLUEPRINT) : Format("X{0}", reward.amount);
+        textItemName->text =
+            partsDB ? CopyText(CopyEnum::TROPHY_REWARDTYPE_TAG_BLUEPRINT) : Format("X{0}", reward.amount);
         return;
     }
     textItemName->text = CopyText(CopyEnum::TROPHY_REWARDTYPE_PART_TYPE, game.db->GetPartsCopy(*partsDB));

@@ -16,8 +16,8 @@ struct Reward;
 class ItemRewardMilestone : public Component {
 public:
     static constexpr bool IS_RECTANGULAR = true;
-    GB_FIELDS(itemImage, textItemName, claimButton, claimButtonText, checkMarkAnim, bigRewardSkillIcon, skillUIItem, specialRewardRootNewRibbon,
-              textNew, textMonster, imgStain, imgShell);
+    GB_FIELDS(itemImage, textItemName, claimButton, claimButtonText, checkMarkAnim, bigRewardSkillIcon, skillUIItem,
+              specialRewardRootNewRibbon, textNew, textMonster, imgStain, imgShell);
 
     /// `partsDB` is null for scrap.
     void SetMilestoneItem(RewardsMilestonePopup& road, const Reward& reward, const PartsDB* partsDB);

@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "app/GameManager.h"
+#include "app/GameSupport.h"
+#include "app/Main.h"
 #include "app/audio/SoundManager.h"
 #include "app/audio/Sounds.h"
 #include "app/config/Parameter.h"
@@ -16,18 +18,21 @@
 #include "battle/robot/BotManager.h"
 #include "battle/robot/BotView.h"
 #include "battle/robot/ModelFactory.h"
+#include "engine/animation/Animator.h"
 #include "engine/core/Format.h"
 #include "engine/render/Model.h"
 #include "engine/scene/ComponentType.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "garage/build/BuildView.h"
+#include "garage/build/GarageGesture.h"
 #include "garage/cards/PartDetails.h"
+#include "garage/home/GaragePopup.h"
 #include "garage/home/HUDCurrencyView.h"
+#include "garage/inventory/InventoryView.h"
 #include "garage/inventory/PartType.h"
 #include "garage/inventory/Reward.h"
 #include "garage/rewards/MilestoneManager.h"
-#include "app/GameSupport.h"
-#include "app/Main.h"
 #include "services/tracking/TrackingHandler.h"
 
 namespace gb {
@@ -87,7 +92,8 @@ void RewardMilestoneClaimPopup::Present(const Reward& reward) {
 
 void RewardMilestoneClaimPopup::PresentPart(const PartsDB& part, bool isBlueprint) {
     details->Show(*handle.gameManager, part, WORDING);
-    SceneObject* model = handle.gameManager->modelFactory->InstantiateBotUIFromAsset(part.partsName, partAndBlueprintContainer);
+    SceneObject* model =
+        handle.gameManager->modelFactory->InstantiateBotUIFromAsset(part.partsName, partAndBlueprintContainer);
     if (model && isBlueprint) model->GetInChildren<Model>()->SetMaterial(hologramMaterial);
 }
 

@@ -18,9 +18,10 @@ struct PartsDB;
 /// the last shows, and the milestone's index.
 class RewardMilestoneClaimPopup : public OrvelUI {
 public:
-    GB_DERIVED_FIELDS(OrvelUI, rootNormalBackground, rootSpecialBackground, rootButtonClaim, btnClaimYellow, btnClaimPink, txtBtnClaim,
-                      rootRewardMaterial, txtReward, rootRewardPartAndBlueprint, details, partAndBlueprintContainer, hologramMaterial,
-                      rootRewardMonster, txtNew, txtMonster, txtMonsterName, txtMonsterRole, botContainer);
+    GB_DERIVED_FIELDS(OrvelUI, rootNormalBackground, rootSpecialBackground, rootButtonClaim, btnClaimYellow,
+                      btnClaimPink, txtBtnClaim, rootRewardMaterial, txtReward, rootRewardPartAndBlueprint, details,
+                      partAndBlueprintContainer, hologramMaterial, rootRewardMonster, txtNew, txtMonster,
+                      txtMonsterName, txtMonsterRole, botContainer);
 
     void Init() override;
     Routine Enter(StateChangePayload payload) override;

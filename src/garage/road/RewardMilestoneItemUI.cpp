@@ -15,6 +15,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "garage/build/BuildView.h"
+#include "garage/build/GarageGesture.h"
+#include "garage/home/GaragePopup.h"
+#include "garage/inventory/InventoryView.h"
 #include "garage/inventory/PartType.h"
 #include "garage/inventory/Reward.h"
 #include "garage/rewards/MilestoneManager.h"
@@ -83,7 +87,7 @@ Routine RewardMilestoneItemUI::StartClaimUiProcess() {
     animator->SetOnlyTrigger("Claim");
     co_await Until([this] { return animator->IsInState("RewardMilestoneItemUIAnim_Claimed"); });
     co_await NextFrame();
-    gameManager->ui->QueuePopupFirst(PopupState::TrophyMilestoneClaim, true, Args(rewards, index));
+    gameManager->ui->QueuePopupFirst(PopupState::TrophyMilestoneClaim, true, Util::Args(rewards, index));
 }
 
 }  // namespace gb

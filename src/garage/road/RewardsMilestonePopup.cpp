@@ -23,9 +23,12 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "garage/build/BuildView.h"
+#include "garage/build/GarageGesture.h"
 #include "garage/cards/SkillTooltipView.h"
 #include "garage/home/GaragePopup.h"
 #include "garage/home/HUDCurrencyView.h"
+#include "garage/inventory/InventoryView.h"
 #include "garage/rewards/MilestoneManager.h"
 #include "garage/road/RewardMilestoneItemUI.h"
 
@@ -86,8 +89,8 @@ void RewardsMilestonePopup::PlaceMarker() {
 void RewardsMilestonePopup::ScrollToPosition(float forcePosition) {
     if (std::exchange(isAutoScrolling, true)) return;
     Tween::KillAll(scrollRect);
-    Tween::Value(scrollRect, scrollRect->NormalizedPosition(), forcePosition >= 0 ? forcePosition : scrollTargetPos, 0.5f,
-                 [this](float position) { scrollRect->SetNormalizedPosition(position); })
+    Tween::Value(scrollRect, scrollRect->NormalizedPosition(), forcePosition >= 0 ? forcePosition : scrollTargetPos,
+                 0.5f, [this](float position) { scrollRect->SetNormalizedPosition(position); })
         .OnComplete(this, [this] { isAutoScrolling = false; });
 }
 

@@ -20,8 +20,8 @@ struct PartsDB;
 /// The trophy road: every milestone from the bottom up, and a marker where the player stands.
 class RewardsMilestonePopup : public OrvelUI {
 public:
-    GB_DERIVED_FIELDS(OrvelUI, rootRewardItem, rowPrefab, closeButton, txtHeader, rootTopTooltip, rootBottomTooltip, tooltipButtons,
-                      txtCheckPoints, rootTooltipCurrent, skillTooltipView, tooltipOffset, scrollRect);
+    GB_DERIVED_FIELDS(OrvelUI, rootRewardItem, rowPrefab, closeButton, txtHeader, rootTopTooltip, rootBottomTooltip,
+                      tooltipButtons, txtCheckPoints, rootTooltipCurrent, skillTooltipView, tooltipOffset, scrollRect);
 
     void Init() override;
     Routine Enter(StateChangePayload payload) override;
