@@ -13,6 +13,10 @@
 #include "engine/core/Json.h"
 #include "engine/core/Signal.h"
 #include "engine/flow/Task.h"
+#include "online/accounts/AccountRecords.h"
+#include "online/chat/ChatRecords.h"
+#include "online/clubs/ClubRecords.h"
+#include "online/leaderboard/LeaderboardRecords.h"
 #include "online/notifications/NotificationData.h"
 #include "online/social/SocialStatusCode.h"
 #include "protocol/ApiRecords.h"
@@ -33,6 +37,11 @@ class ServerClient;
 /// to which the socket's events are posted.
 class SocialManager : public Tracked {
 public:
+    using Texts = std::vector<std::string>;
+
+    /// The most characters of a packed save or picture.
+    static constexpr size_t MAX_STORED_TEXT = 65536;
+
     /// The first two are offered an item again and again until they accept it by returning true.
     struct Callbacks {
         std::function<bool(const api::ChannelMessage&)> onMessageReceived;
@@ -99,6 +108,89 @@ public:
     Task<SocialResult<std::vector<gearbout_server::StorageData>>> StorageListObjects(std::string collection,
                                                                                      std::string owner, int limit);
 
+    /// The status is the write's, the text the reply to the preview, which is sent only after a good write.
+    Task<SocialResult<std::string>> UploadCloudSave(std::string saveData, std::string previewData);
+    Task<SocialResult<std::string>> DownloadCloudSave();
+    Task<SocialStatusCode> UploadProfilePic(std::string profPicData);
+    Task<SocialResult<std::string>> DownloadProfilePic(std::string nakamaId);
+
+    // Accounts. A search that finds nobody succeeds.
+
+    Task<SocialResult<api::Account>> AccountGet();
+    Task<SocialResult<std::vector<SocialUserData>>> AccountGetMany(std::string payload);
+    Task<SocialStatusCode> AccountUpdate(std::string username, std::string displayName, std::string avatarUrl);
+    Task<SocialResult<std::vector<SocialUserData>>> AccountSearch(std::string username);
+    Task<SocialResult<std::vector<SocialUserData>>> AccountFBSearch(std::string fbId);
+    Task<SocialResult<std::vector<SocialUserData>>> AccountFBSearch(Texts fbIds);
+    Task<SocialResult<std::string>> GetPlayerProfile(std::string payload);
+    /// The data is the account that the identity leads to afterwards, whatever the status. The session stays as it
+    /// is. Throws when the server does not answer.
+    Task<SocialResult<std::optional<SocialUserData>>> LinkFacebookAccount(std::string userId, std::string token);
+    Task<SocialStatusCode> UnlinkFacebookAccount(std::string payload);
+
+    // Friends and notifications. Lists are the first page only.
+
+    Task<SocialResult<std::vector<SocialUserData>>> FriendsList();
+    /// Invites or accepts; or removes and unfollows.
+    Task<SocialStatusCode> FriendsAdd(bool addFriend, Texts userIds, Texts usernames);
+    Task<SocialStatusCode> FriendsBlock(Texts userIds, Texts usernames);
+    Task<SocialStatusCode> StatusUpdate(std::string status);
+    Task<SocialStatusCode> StatusFollow(Texts userIds);
+    Task<SocialStatusCode> StatusUnfollow(Texts userIds);
+    Task<SocialResult<api::NotificationList>> NotificationsGet(int count);
+    Task<SocialStatusCode> NotificationsDelete(Texts msgIds);
+
+    // Clubs. Lists are the first page only.
+
+    Task<SocialResult<std::vector<GuildData>>> GuildList(std::string nameFilter);
+    /// The club joined last. Being in none is an error.
+    Task<SocialResult<GuildData>> GuildGetJoinedData(std::string userId);
+    Task<SocialResult<std::vector<GuildMemberData>>> GuildGetJoinedMember(std::string guildId);
+    Task<SocialResult<std::vector<GuildMemberData>>> GuildGetPendingMember(std::string guildId);
+    /// Completes as GuildGetJoinedData does afterwards, so a request that is only filed may read as an error. Throws
+    /// when the server does not answer.
+    Task<SocialResult<GuildData>> GuildJoin(std::string guildId, std::string userId);
+    /// Leaves every other club, and withdraws every request.
+    Task<SocialStatusCode> GuildCleanUpJoin(std::string guildId);
+    Task<SocialResult<GuildData>> GuildCreate(std::string payload);
+    Task<SocialResult<GuildData>> GuildUpdate(std::string payload);
+    Task<SocialStatusCode> GuildDisband(std::string guildId);
+    /// An owner first hands the club to its first admin, and stays when that cannot be done.
+    Task<SocialStatusCode> GuildLeave(std::string guildId, GuildRole role);
+    Task<SocialStatusCode> GuildAcceptMembers(std::string guildId, Texts userIds);
+    Task<SocialStatusCode> GuildKickMembers(std::string guildId, Texts userIds);
+    /// One role up or down.
+    Task<SocialStatusCode> GuildChangeRoleMembers(std::string guildId, Texts userIds, bool promotion);
+
+    // Chat
+
+    Task<SocialResult<api::Channel>> ChatJoinGlobal();
+    Task<SocialResult<api::Channel>> ChatJoinGuild(std::string guildId);
+    Task<SocialResult<api::Channel>> ChatJoinUser(std::string userId);
+    Task<SocialStatusCode> ChatLeave(std::string channelId);
+    Task<SocialStatusCode> ChatSend(std::string channelId, std::string message, ChatCode chatCode);
+    /// Without a cursor, the newest page. Empty chat texts are left out.
+    Task<SocialResult<ChatHistory>> ChatGetHistory(std::string channelId, int limit, std::string cursor);
+
+    // Leaderboards and tournaments
+
+    Task<SocialStatusCode> LeaderboardPost(std::string leaderboardId, int64_t score);
+    Task<SocialResult<LeaderboardList>> LeaderboardGet(std::string leaderboardId, int limit, std::string cursor);
+    Task<SocialResult<LeaderboardList>> LeaderboardGetFiltered(std::string leaderboardId, Texts userIds, int limit,
+                                                               std::string cursor);
+    Task<SocialResult<LeaderboardList>> LeaderboardGetAroundUser(std::string leaderboardId, int limit);
+    Task<SocialResult<std::string>> TournamentJoin(std::string payload);
+    Task<SocialResult<std::string>> TournamentPost(std::string payload);
+    /// Looks among the latest hundred.
+    Task<SocialResult<api::Tournament>> TournamentGetTournament(std::string tournamentId);
+    /// Seconds since 1970; -1 on failure.
+    Task<SocialResult<int64_t>> TournamentGetEndTime(std::string tournamentId, int minCategory, int maxCategory);
+    Task<SocialResult<LeaderboardList>> TournamentGet(std::string tournamentId, int limit, std::string cursor);
+    Task<SocialResult<LeaderboardList>> TournamentGetFiltered(std::string tournamentId, Texts userIds, int limit);
+    Task<SocialResult<LeaderboardList>> TournamentGetAroundUser(std::string tournamentId, int limit);
+
+    int listFriendLimit = 30;
+    int guildLimit = 30;
     std::string deviceId;
     std::optional<api::Match> currentMatch;
     /// The latest round trips of match packets, in milliseconds.
@@ -131,6 +223,9 @@ private:
 
     void OnSocketReceivedStream(const api::StreamState& stream);
     void OnSocketReceivedMatchState(const api::MatchState& state);
+
+    Task<SocialStatusCode> GuildLeave_(std::string guildId);
+    Task<SocialResult<api::Channel>> ChatJoin_Internal(std::string roomName, api::ChannelType type);
 
     std::unique_ptr<ServerClient> client;
     std::optional<Session> session;

@@ -47,6 +47,9 @@ gearbout_server::PacketHeader SocialManager::MakePacketHeader() {
 }
 
 void SocialManager::OnSocketReceivedMatchState(const api::MatchState& state) {
+    // The server refuses whatever is sent after the end.
+    if (state.opCode == gearbout_server::OPCODE_DONE && currentMatch && currentMatch->id == state.matchId)
+        currentMatch.reset();
     if (state.opCode != gearbout_server::OPCODE_PINGBACK_HEADER) {
         matchActions.push_back([=, this] {
             if (callbacks.onMatchState) callbacks.onMatchState(state);

@@ -34,4 +34,25 @@ Task<SocialResult<std::vector<StorageData>>> SocialManager::StorageListObjects(s
     co_return result;
 }
 
+Task<SocialResult<std::string>> SocialManager::UploadCloudSave(std::string saveData, std::string previewData) {
+    const SocialStatusCode status =
+        co_await StorageWriteObject(Parameter::CLOUD_SAVE_COLLECTION, Parameter::CLOUD_SAVE_KEY, saveData,
+                                    static_cast<int>(api::ReadPermission::Owner));
+    if (status != SocialStatusCode::Success) co_return {};
+    co_return {status, (co_await SocketRPC("update_cloud_snapshot", previewData)).data};
+}
+
+Task<SocialResult<std::string>> SocialManager::DownloadCloudSave() {
+    return StorageReadObject(Parameter::CLOUD_SAVE_COLLECTION, Parameter::CLOUD_SAVE_KEY, GetNakamaId());
+}
+
+Task<SocialStatusCode> SocialManager::UploadProfilePic(std::string profPicData) {
+    return StorageWriteObject(Parameter::PROFILE_PICTURE_COLLECTION, GetNakamaId(), profPicData,
+                              static_cast<int>(api::ReadPermission::Public));
+}
+
+Task<SocialResult<std::string>> SocialManager::DownloadProfilePic(std::string nakamaId) {
+    return StorageReadObject(Parameter::PROFILE_PICTURE_COLLECTION, nakamaId, nakamaId);
+}
+
 }  // namespace gb

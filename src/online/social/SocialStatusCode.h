@@ -1,6 +1,11 @@
 #pragma once
 
+#include <exception>
+#include <optional>
+#include <type_traits>
+
 #include "engine/core/Enum.h"
+#include "engine/core/Log.h"
 
 namespace gb {
 
@@ -14,6 +19,18 @@ GB_ENUM(SocialStatusCode, Error, Success, GuildLeave_OnlyMemberLeft, GuildLeave_
 template <class T>
 struct SocialResult {
     bool Ok() const { return status == SocialStatusCode::Success; }
+    std::optional<T> IfOk() const { return Ok() ? std::optional(data) : std::nullopt; }
+
+    /// The same outcome with its data converted. Data that `convert` throws on makes it an error.
+    template <class Convert>
+    SocialResult<std::invoke_result_t<Convert, const T&>> Map(Convert convert) const {
+        try {
+            if (Ok()) return {status, convert(data)};
+        } catch (const std::exception& error) {
+            Log::Warning("The server's answer is unreadable: {}", error.what());
+        }
+        return {};
+    }
 
     SocialStatusCode status = SocialStatusCode::Error;
     T data{};
