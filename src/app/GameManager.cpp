@@ -26,6 +26,8 @@
 #include "garage/inventory/InventoryView.h"
 #include "garage/rewards/MatchRewardManager.h"
 #include "garage/rewards/MilestoneManager.h"
+#include "online/pvp/PvpManager.h"
+#include "online/social/SocialHandler.h"
 #include "services/tracking/TrackingHandler.h"
 
 namespace gb {
@@ -111,6 +113,7 @@ void GameManager::FixedStep() {
     offlineMatchManager->DoUpdate(fixedTimeStep);
     haptic->DoUpdate(fixedTimeStep);
     encoreManager->DoUpdate(fixedTimeStep);
+    main->gameSupport->socialHandler->pvpManager->DoUpdate(fixedTimeStep);
 }
 
 void GameManager::SetStage(StageManager& stage) {

@@ -35,7 +35,7 @@ struct UserData;
 /// server's time is known, and runs their fixed step.
 class GameManager : public Component {
 public:
-    GB_FIELDS(ui, modelFactory, offlineMatchManager, cameraController, characterPrefab);
+    GB_FIELDS(ui, modelFactory, offlineMatchManager, cameraController, characterPrefab, networkCharacterPrefab);
 
     /// Seconds.
     static constexpr float fixedTimeStep = 0.016f;
@@ -82,6 +82,7 @@ public:
     Handle<OfflineMatchManager> offlineMatchManager;
     Handle<CameraController> cameraController;
     std::shared_ptr<Template> characterPrefab;
+    std::shared_ptr<Template> networkCharacterPrefab;
     /// The arena, while there is one.
     Handle<StageManager> stageManager;
 

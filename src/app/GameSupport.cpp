@@ -9,6 +9,7 @@
 #include "online/queries/OnlineHandler.h"
 #include "online/social/SocialHandler.h"
 #include "online/social/SocialManager.h"
+#include "online/socialnetwork/FBHandler.h"
 #include "services/ads/AdsHandler.h"
 #include "services/config/FirebaseHandler.h"
 #include "services/consent/GDPRManager.h"
@@ -36,6 +37,7 @@ void GameSupport::Init(Main& inMain, std::function<void(const std::string&)> onI
     notificationHandler = std::make_unique<NotificationHandler>();
     trackingHandler = std::make_unique<TrackingHandler>();
     adsHandler = std::make_unique<AdsHandler>();
+    fbHandler = std::make_unique<FBHandler>();
     shareHandler = std::make_unique<ShareHandler>();
     socialHandler = std::make_unique<SocialHandler>();
     onlineHandler = std::make_unique<OnlineHandler>();
@@ -53,7 +55,7 @@ void GameSupport::Update(float dtSec) {
 }
 
 bool GameSupport::HasAnyProcess() const {
-    return nativeWrapper->nativeAlertShowing || adsHandler->IsShowingAds() || Orvel::Facebook().processingFB ||
+    return nativeWrapper->nativeAlertShowing || adsHandler->IsShowingAds() || fbHandler->IsProcessingFB() ||
            shareHandler->IsProcessingShare();
 }
 
@@ -78,6 +80,7 @@ Routine GameSupport::InitializeConnectServer() {
     if (!BootUp()) co_return;
     main->Load();
     InitHandlers();
+    AppManager::Instance().FinishInitialize();
     main->initialized = true;
 
     co_await Until([this] { return adsHandler->IsMaxInitialized(); });
@@ -109,6 +112,7 @@ void GameSupport::InitHandlers() {
     notificationHandler->Init(*main);
     adsHandler->Init(*main);
     socialHandler->Init(*main);
+    fbHandler->Init(*main);
     shareHandler->Init(*main);
     onlineHandler->Init(*main);
 }

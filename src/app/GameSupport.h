@@ -10,6 +10,7 @@
 namespace gb {
 
 class AdsHandler;
+class FBHandler;
 class FirebaseHandler;
 class Main;
 class NativeWrapper;
@@ -38,6 +39,7 @@ public:
     std::unique_ptr<NotificationHandler> notificationHandler;
     std::unique_ptr<TrackingHandler> trackingHandler;
     std::unique_ptr<AdsHandler> adsHandler;
+    std::unique_ptr<FBHandler> fbHandler;
     std::unique_ptr<ShareHandler> shareHandler;
     std::unique_ptr<SocialHandler> socialHandler;
     std::unique_ptr<OnlineHandler> onlineHandler;

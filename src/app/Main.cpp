@@ -14,6 +14,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene/ComponentType.h"
 #include "engine/ui/Canvas.h"
+#include "online/inbox/InboxManager.h"
 #include "services/config/FirebaseHandler.h"
 #include "services/notifications/NotificationHandler.h"
 #include "services/tracking/TrackingHandler.h"
@@ -127,7 +128,10 @@ void Main::OnPause() {
 void Main::OnResume() {
     if (!initialized) return;
     const bool isFromBackground = gameSupport->nativeWrapper->IsFromBackground();
-    if (isFromBackground) gameSupport->nativeWrapper->ClearFromBackgroundFlag();
+    if (isFromBackground) {
+        gameSupport->nativeWrapper->ClearFromBackgroundFlag();
+        Orvel::Inbox().SyncInbox();
+    }
     gameManager->ApplicationPause(false, isFromBackground);
     if (gameReady) gameSupport->trackingHandler->OnResume(gameManager->time->Now());
     gameSupport->notificationHandler->CancelAllLocalNotification();

@@ -11,6 +11,8 @@
 #include "app/save/SaveDataManager.h"
 #include "engine/Engine.h"
 #include "engine/core/Time.h"
+#include "online/inbox/InboxManager.h"
+#include "online/leaderboard/LeaderboardManager.h"
 #include "online/queries/OnlineManager.h"
 #include "online/social/SocialManager.h"
 #include "services/consent/GDPRManager.h"
@@ -36,6 +38,8 @@ void AppManager::Init() {
     prefabManager = std::make_unique<PrefabManager>();
     inputManager = std::make_unique<InputManager>();
     onlineManager = std::make_unique<OnlineManager>();
+    inboxManager = std::make_unique<InboxManager>(*onlineManager);
+    leaderboardManager = std::make_unique<LeaderboardManager>();
     socialManager = std::make_unique<SocialManager>();
     gdprManager = std::make_unique<GDPRManager>();
 
@@ -50,7 +54,14 @@ void AppManager::BootUp() {
     audioManager->Init();
     copyManager->Init();
     assetBundleManager->Init();
+    inboxManager->Init();
+    leaderboardManager->Init();
     initialized = true;
+}
+
+void AppManager::FinishInitialize() {
+    inboxManager->SyncInbox();
+    leaderboardManager->BootUp();
 }
 
 void AppManager::OnUpdate() {

@@ -12,7 +12,9 @@ class AudioManager;
 class CopyManager;
 class DownloadManager;
 class GDPRManager;
+class InboxManager;
 class InputManager;
+class LeaderboardManager;
 class OnlineManager;
 class PrefabManager;
 class SaveDataManager;
@@ -29,6 +31,8 @@ public:
     void Init();
     /// Starts those that need the save store and the content. Throws when the content is unusable.
     void BootUp();
+    /// Once the game's handlers are live.
+    void FinishInitialize();
 
     std::unique_ptr<DownloadManager> downloadManager;
     std::unique_ptr<SaveDataManager> saveManager;
@@ -39,6 +43,8 @@ public:
     std::unique_ptr<InputManager> inputManager;
     std::unique_ptr<AssetBundleManager> assetBundleManager;
     std::unique_ptr<OnlineManager> onlineManager;
+    std::unique_ptr<InboxManager> inboxManager;
+    std::unique_ptr<LeaderboardManager> leaderboardManager;
     std::unique_ptr<SocialManager> socialManager;
     std::unique_ptr<GDPRManager> gdprManager;
 

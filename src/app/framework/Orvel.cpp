@@ -32,6 +32,14 @@ OnlineManager& Orvel::Online() {
     return Locate(&AppManager::onlineManager);
 }
 
+InboxManager& Orvel::Inbox() {
+    return Locate(&AppManager::inboxManager);
+}
+
+LeaderboardManager& Orvel::Leaderboard() {
+    return Locate(&AppManager::leaderboardManager);
+}
+
 SocialManager& Orvel::Social() {
     return Locate(&AppManager::socialManager);
 }

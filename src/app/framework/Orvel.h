@@ -18,7 +18,9 @@ class DownloadManager;
 class FacebookManager;
 class FirebaseManager;
 class GDPRManager;
+class InboxManager;
 class InputManager;
+class LeaderboardManager;
 class NotificationManager;
 class OnlineManager;
 class PrefabManager;
@@ -43,6 +45,8 @@ public:
     static InputManager& Input();
     static AssetBundleManager& Asset();
     static OnlineManager& Online();
+    static InboxManager& Inbox();
+    static LeaderboardManager& Leaderboard();
     static SocialManager& Social();
     static GDPRManager& GDPR();
 

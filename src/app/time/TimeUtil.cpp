@@ -135,4 +135,9 @@ DateTime ServerStringToDatetime(std::string_view text) {
     return Require(Parse(text, SERVER_FORM), text, SERVER_FORM);
 }
 
+DateTime ParseDatetime(std::string_view text, std::string_view form) {
+    if (const auto time = Parse(text, form)) return *time;
+    throw std::runtime_error("\"" + std::string(text) + "\" is not a time of the form " + std::string(form));
+}
+
 }  // namespace gb::TimeUtil

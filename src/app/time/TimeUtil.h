@@ -73,5 +73,7 @@ bool IsValidStringToDatetime(std::string_view text);
 DateTime StringToDatetime(std::string_view text);
 /// "2025-12-31T09:05:00Z".
 DateTime ServerStringToDatetime(std::string_view text);
+/// In `form`, such as "yyyy-MM-dd", each of the letters yMdHmsf is a digit. Throws std::runtime_error on a mismatch.
+DateTime ParseDatetime(std::string_view text, std::string_view form);
 
 }  // namespace gb::TimeUtil

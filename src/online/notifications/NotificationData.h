@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "engine/core/Enum.h"
 #include "engine/core/Record.h"
@@ -22,6 +24,17 @@ struct NotificationData {
     /// JSON text, whose form depends on the code.
     std::string data;
     NotificationCode code = NotificationCode::None;
+};
+
+/// The notifications already handled, oldest first.
+struct NotificationWrapper {
+    GB_FIELDS(notifications);
+
+    bool Contains(const std::string& id) const {
+        return std::ranges::count(notifications, id, &NotificationData::id) > 0;
+    }
+
+    std::vector<NotificationData> notifications;
 };
 
 }  // namespace gb

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Record.h"
+#include "online/inbox/InboxItem.h"
 
 // The requests and replies of the older web service, with its keys.
 namespace gb {
@@ -37,6 +38,15 @@ struct GetInboxRequest {
     int limit = 0;
 };
 
+struct GetInboxResponse {
+    GB_FIELDS(device_id, facebook_id, os, inbox);
+
+    std::string device_id;
+    std::string facebook_id;
+    std::string os;
+    std::vector<InboxItem> inbox;
+};
+
 struct UpdateInboxRequest {
     GB_FIELDS(device_id, facebook_id, info_id, action);
 
@@ -46,6 +56,17 @@ struct UpdateInboxRequest {
     int action = 0;
 };
 
+struct UpdateInboxResponse {
+    GB_FIELDS(device_id, info_id, action, affected_row, error, message);
+
+    std::string device_id;
+    int info_id = 0;
+    int action = 0;
+    int affected_row = 0;
+    int error = 0;
+    std::string message;
+};
+
 struct UpdateMultiInboxRequest {
     GB_FIELDS(device_id, facebook_id, info_id, action);
 
@@ -53,6 +74,18 @@ struct UpdateMultiInboxRequest {
     std::string facebook_id;
     std::vector<int> info_id;
     std::vector<int> action;
+};
+
+struct UpdateMultiInboxResponse {
+    GB_FIELDS(device_id, facebook_id, info_id, action, affected_row, error, message);
+
+    std::string device_id;
+    std::string facebook_id;
+    std::vector<int> info_id;
+    std::vector<int> action;
+    int affected_row = 0;
+    int error = 0;
+    std::string message;
 };
 
 struct LeaderboardItem {
@@ -65,6 +98,75 @@ struct LeaderboardItem {
     std::string display_name;
     std::string last_update;
     int ranking = 0;
+};
+
+struct GetLeaderboardRequest {
+    GB_FIELDS(facebook_id, country, limit, renew_cache);
+
+    std::string facebook_id;
+    std::string country;
+    int limit = 0;
+    int renew_cache = 0;
+};
+
+struct UpdateLeaderboardRequest {
+    GB_FIELDS(facebook_id, country, score, display_name);
+
+    std::string facebook_id;
+    std::string country;
+    double score = 0;
+    std::string display_name;
+};
+
+struct UpdateLeaderboardResponse {
+    GB_FIELDS(facebook_id, country, score, display_name, affected_row, error, message);
+
+    std::string facebook_id;
+    std::string country;
+    double score = 0;
+    std::string display_name;
+    int affected_row = 0;
+    int error = 0;
+    std::string message;
+};
+
+struct CloudSaveItem {
+    GB_FIELDS(cloudsave_id, document_id, version_id, data, last_update);
+
+    int cloudsave_id = 0;
+    std::string document_id;
+    std::string version_id;
+    std::string data;
+    std::string last_update;
+};
+
+struct GetCloudSaveListRequest {
+    GB_FIELDS(document_id);
+
+    std::string document_id;
+};
+
+struct GetCloudSaveListResponse {
+    GB_FIELDS(list);
+
+    std::vector<CloudSaveItem> list;
+};
+
+struct UpdateCloudSavePreviewRequest {
+    GB_FIELDS(document_id, version_id, data, key);
+
+    std::string document_id;
+    std::string version_id;
+    std::string data;
+    std::string key;
+};
+
+struct UpdateCloudSavePreviewResponse {
+    GB_FIELDS(affected_row, error, message);
+
+    int affected_row = 0;
+    int error = 0;
+    std::string message;
 };
 
 struct DailyEventItem {

@@ -9,9 +9,9 @@
 #include "app/ui/UIManager.h"
 #include "engine/core/RecordJson.h"
 #include "online/social/SocialManager.h"
+#include "online/socialnetwork/FBHandler.h"
 #include "protocol/serverapi.pb.h"
 #include "services/consent/GDPRManager.h"
-#include "services/social/FacebookManager.h"
 
 namespace gb {
 
@@ -36,7 +36,7 @@ Task<std::optional<gearbout_server::ResponseGetTime>> OnlineHandler::ServerGetTi
 }
 
 std::string OnlineHandler::CheckFBLoggedIn() const {
-    return Orvel::Facebook().GetUserId();
+    return main->gameSupport->fbHandler->profile.userID;
 }
 
 void OnlineHandler::ServerAddReferral(const std::string& referralId, const std::string& installedId) {

@@ -15,7 +15,7 @@ public:
     void Init(Main& inMain);
 
     Task<std::optional<gearbout_server::ResponseGetTime>> ServerGetTime();
-    /// The player's id on the social network; "" while logged out.
+    /// The player's id on the social network; "" before any login.
     std::string CheckFBLoggedIn() const;
     void ServerAddReferral(const std::string& referralId, const std::string& installedId);
     /// How many players this one has brought in; 0 on any failure.

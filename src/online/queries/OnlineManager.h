@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "engine/flow/Task.h"
-#include "online/inbox/InboxItem.h"
+#include "online/inbox/InboxService.h"
 #include "online/queries/LegacyRecords.h"
 #include "online/queries/OnlineServiceItem.h"
 #include "online/queries/QueryRecords.h"
@@ -18,7 +18,7 @@ class ResponseGetTime;
 namespace gb {
 
 /// One-shot questions to the game server, the web view, and what is left of an older web service.
-class OnlineManager : public Tracked {
+class OnlineManager : public Tracked, public InboxService {
 public:
     void PreInit();
     void Init(SceneObject* parent, int osVersion);
@@ -48,10 +48,6 @@ public:
     using TextCallback = std::function<void(bool success, const std::string& text)>;
     using CreateGuildCallback = std::function<void(const std::optional<CreateGuildResult>&)>;
     using JoinGuildCallback = std::function<void(const std::optional<GuildJoinResult>&)>;
-    using InboxCallback = std::function<void(bool success, const std::vector<InboxItem>&)>;
-    using UpdateInboxCallback = std::function<void(bool success, int inboxId, int action)>;
-    using UpdateMultiInboxCallback =
-        std::function<void(bool success, const std::vector<int>& inboxIds, const std::vector<int>& actions)>;
     using DailyEventCallback = std::function<void(bool success, const std::optional<DailyEventItem>&)>;
     using UpdateDailyEventCallback = std::function<void(bool success, int eventId, int error)>;
     using ConsentCallback = std::function<void(bool success)>;
@@ -74,10 +70,10 @@ public:
     void ServerGetGuildMember(int guildID, TextCallback callback);
     void ServerGetGuildDetails(int guildID, TextCallback callback);
 
-    void ServerGetInbox(int limit, const std::string& language, InboxCallback callback);
-    void ServerUpdateInbox(int inboxId, int action, UpdateInboxCallback callback);
+    void ServerGetInbox(int limit, const std::string& language, InboxCallback callback) override;
+    void ServerUpdateInbox(int inboxId, int action, UpdateInboxCallback callback) override;
     void ServerUpdateMultiInbox(const std::vector<int>& inboxIds, const std::vector<int>& actions,
-                                UpdateMultiInboxCallback callback);
+                                UpdateMultiInboxCallback callback) override;
     void ServerGetDailyEvent(const std::string& version, const std::string& swrveId, const std::string& language,
                              DailyEventCallback callback);
     void ServerUpdateDailyEvent(int eventId, int64_t val, const std::string& swrveId,

@@ -6,8 +6,8 @@
 #include "app/framework/Orvel.h"
 #include "app/native/NativeWrapper.h"
 #include "online/social/SocialManager.h"
+#include "online/socialnetwork/FBHandler.h"
 #include "services/consent/GDPRManager.h"
-#include "services/social/FacebookManager.h"
 
 namespace gb {
 
@@ -46,8 +46,10 @@ void ShareHandler::UpdateHelpshiftMetaData() {
 
     const GDPRData& consent = Orvel::GDPR().data;
     if (!consent.supportEnabled) map["enableFullPrivacy"] = "yes";
-    if (Orvel::Facebook().IsLoggedIn() && consent.analyticsEnabled) {
-        map["FacebookID"] = Orvel::Facebook().GetUserId();
+    if (const FBHandler& social = *gameSupport->fbHandler; social.IsLoggedIn() && consent.analyticsEnabled) {
+        map["FacebookID"] = social.profile.userID;
+        map["FacebookName"] = social.GetUserFullName();
+        map["FacebookMail"] = social.profile.email;
     }
 }
 
