@@ -8,7 +8,7 @@
 #include "platform/desktop/AlertDialog.h"
 #include "platform/desktop/DesktopActivity.h"
 #include "playtest/driver/Scenario.h"
-#include "playtest/scenarios/Services.h"
+#include "playtest/scenarios/Online.h"
 #include "services/ads/AdsHandler.h"
 #include "services/config/FirebaseHandler.h"
 #include "services/consent/GDPRPrefab.h"
@@ -169,12 +169,6 @@ void ReceiveGift(Playtest& test, Player& player) {
     test.Wait(3);
     test.Check(is_empty(test.Host().Services().backend.Inbox()) && !Player::Find<AlertDialog>(),
                "so is one after a restart");
-}
-
-template <class T>
-T Answer(Playtest& test, const Task<T>& task) {
-    test.WaitFor("the social network's answer", [&] { return task.IsDone(); });
-    return task.Result();
 }
 
 void UseSocialNetwork(Playtest& test, Player& player) {
