@@ -1,5 +1,4 @@
 #include "app/audio/AudioManager.h"
-#include "app/audio/SoundManager.h"
 #include "app/config/AppConfig.h"
 #include "app/framework/Orvel.h"
 #include "engine/audio/AudioSource.h"
@@ -127,7 +126,6 @@ void SuspendAndResume(Playtest& test) {
 
 void WatchAds(Playtest& test, Player& player) {
     AdsHandler& ads = *SupportOf(test).adsHandler;
-    GameOf(test).soundManager->PlayBGM(BGM::MainMenu);
     const auto hearsMusic = [] { return Orvel::Audio().currentBGM && Orvel::Audio().currentBGM->IsPlaying(); };
     test.WaitFor("the music", hearsMusic);
 
