@@ -1,0 +1,82 @@
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/ShellTest.h"
+#include "app/ui/UIStates.h"
+#include "battle/bots/BotData.h"
+#include "garage/build/BuildView.h"
+#include "garage/home/GaragePopup.h"
+#include "garage/inventory/Inventories.h"
+#include "garage/inventory/InventoryManager.h"
+#include "garage/inventory/InventoryView.h"
+#include "garage/inventory/PartType.h"
+#include "playtest/driver/Mechanic.h"
+
+namespace gb {
+
+namespace {
+
+using enum PartType;
+constexpr auto PART = GarageInventoryType::Part;
+
+struct Editor : ShellTest {
+    Editor() {
+        Boot();
+        WaitFor(GameState::MainMenu);
+        for (const char* id : {"S04", "S11", "A02", "A03", "A08"}) Game().inventory->AddToInventory(PART, id, 1, false);
+        mechanic.OpenTab(GarageState::Build);
+    }
+
+    bool Fit(const std::string& id, PartType side, int cell) {
+        mechanic.ShowSide(side);
+        mechanic.PickUpTile(id);
+        mechanic.HoldOver(cell);
+        mechanic.Drop();
+        return Last().id == id;
+    }
+    const BotPartInUse& Last() const { return *mechanic.Robot().botParts.back(); }
+
+    Mechanic mechanic{test, player};
+};
+
+TEST_F(Editor, PartSlidesInFromTheEdgeAndIsStoredMirroredOnTheLeft) {
+    ASSERT_TRUE(Fit("S04", Right, 3));
+    EXPECT_EQ(Last().slotIndex, 2);
+    ASSERT_TRUE(Fit("S11", Left, 0));
+    EXPECT_EQ(Last().slotIndex, 1);
+    EXPECT_TRUE(Last().isLeftSide);
+    EXPECT_EQ(mechanic.Editor().FindSide(Left)->gridData.value, std::vector<bool>({1, 1, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0}));
+}
+
+TEST_F(Editor, FourthSkillIsRefusedButAPlainPartIsNot) {
+    ASSERT_TRUE(Fit("A02", Top, 0) && Fit("A03", Back, 0));
+    EXPECT_FALSE(Fit("A08", Right, 0));
+    EXPECT_EQ(mechanic.Held(PART, "A08"), 1);
+    EXPECT_TRUE(Fit("S04", Right, 0));
+}
+
+TEST_F(Editor, QuitInMidDragKeepsThePartExactlyOnce) {
+    ASSERT_TRUE(Fit("S04", Right, 0));
+    mechanic.PickUpCell(0);
+    ASSERT_TRUE(mechanic.Editor().isDragging);
+    test.QuitGame();
+    Boot();
+    EXPECT_EQ(mechanic.Held(PART, "S04"), 1);
+    EXPECT_EQ(mechanic.Robot().botParts.size(), 1u);
+}
+
+TEST_F(Editor, EachSwipeTurnsTheRobotOnce) {
+    const Vec2 middle(540, 1200);
+    const std::pair<Vec2, PartType> swipes[] = {{{500, 0}, Right}, {{500, 0}, Back}, {{-500, 0}, Right}, {{100, 0}, Right},
+                                                {{0, -400}, Top},  {{0, -400}, Top}, {{0, 400}, Front},  {{0, 400}, Bottom}};
+    for (const auto& [travel, side] : swipes) {
+        player.Drag(middle, middle + travel);
+        test.Wait(0.4);
+        EXPECT_EQ(mechanic.Garage().inventoryView->currentPartType, side);
+    }
+}
+
+}  // namespace
+
+}  // namespace gb
