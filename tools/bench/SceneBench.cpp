@@ -10,7 +10,7 @@
 namespace gb {
 
 Json MeasureScene(const std::filesystem::path& scene) {
-    Window window({.size = {540, 960}, .offscreen = true});
+    Window window({.size = Vec2(540, 960), .offscreen = true});
     Renderer renderer;
     ManualClock clock;
     const StageSetup stage{.path = scene};
