@@ -112,6 +112,7 @@ void GameManager::DoUpdate(float dtSec) {
 void GameManager::FixedStep() {
     offlineMatchManager->DoUpdate(fixedTimeStep);
     haptic->DoUpdate(fixedTimeStep);
+    ui->DoUpdate(fixedTimeStep);
     encoreManager->DoUpdate(fixedTimeStep);
     main->gameSupport->socialHandler->pvpManager->DoUpdate(fixedTimeStep);
 }

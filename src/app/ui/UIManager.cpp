@@ -8,6 +8,7 @@
 #include "app/bundles/AssetUtil.h"
 #include "app/framework/Orvel.h"
 #include "app/util/Collections.h"
+#include "battle/hud/GameplayView.h"
 #include "engine/scene/ComponentType.h"
 #include "garage/home/HUDCurrencyView.h"
 
@@ -23,6 +24,11 @@ void UIManager::Init(Main& inMain) {
     FillFloatingTextPools();
     for (int i = 0; i < 10; ++i) InstantiateRewardParticle();
     StartRoutine(ProcessPopup());
+}
+
+void UIManager::DoUpdate(float dt) {
+    auto* battle = currentState == GameState::Gameplay ? CurrentScreen<GameplayView>() : nullptr;
+    if (battle) battle->DoUpdate(dt);
 }
 
 void UIManager::RegisterTemplates() {

@@ -39,6 +39,8 @@ public:
               rewardParticlePrefab);
 
     void Init(Main& inMain);
+    /// The battle screen's share of the fixed step.
+    void DoUpdate(float dt);
 
     /// Exits and destroys the screen, then makes and enters the new one; `currentState` is GameState_Count from this
     /// call until that has ended. Of two changes that overlap, the later wins.

@@ -134,8 +134,7 @@ std::vector<int> AITest::AttackSkillsInReach() const {
 
 bool AITest::UseOneOf(const std::vector<int>& slots) {
     if (slots.empty()) return false;
-    characterController->DoUseSkill(slots[random.NextRandomRange(0, static_cast<int>(slots.size()))]);
-    return true;
+    return characterController->DoUseSkill(slots[random.NextRandomRange(0, static_cast<int>(slots.size()))]);
 }
 
 }  // namespace gb

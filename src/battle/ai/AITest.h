@@ -76,7 +76,7 @@ private:
     bool IsMatchOver() const;
     std::vector<int> AvailableSkills(SkillBehaviour behaviour) const;
     std::vector<int> AttackSkillsInReach() const;
-    /// False when there are none.
+    /// False when there are none or the one drawn is refused, as a sting is that has only a base to aim at.
     bool UseOneOf(const std::vector<int>& slots);
 
     Handle<GameManager> gameManager;

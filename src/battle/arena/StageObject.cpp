@@ -20,6 +20,8 @@
 #include "engine/flow/Tween.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Model.h"
+#include "battle/hud/GameplayView.h"
+#include "battle/hud/BaseFloatingView.h"
 #include "engine/scene/ComponentType.h"
 
 namespace gb {
@@ -137,6 +139,7 @@ void StageObject::UpdateScore() {
     OfflineMatchManager& match = *gameManager->offlineMatchManager;
     const int percentage = FillPercentage(static_cast<int>(boxes.size()), boxCount);
     match.basePercentages.at(baseId) = percentage;
+    match.gameplayView->baseFloatingView.at(baseId)->UpdatePercentage(percentage);
     match.UpdateRanking(*this);
     match.UpdateProgressBar();
 }

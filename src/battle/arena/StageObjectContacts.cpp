@@ -9,6 +9,7 @@
 #include "battle/match/OfflineMatchManager.h"
 #include "battle/robot/CharacterController.h"
 #include "engine/core/Time.h"
+#include "battle/hud/CharacterFloatingView.h"
 #include "engine/physics/BoxCollider.h"
 
 namespace gb {
@@ -73,6 +74,7 @@ void StageObject::TakeDelivery() {
         gameManager->haptic->LightHaptic();
     }
     ShowLamp(true);
+    baseOwner->Overhead().UpdateCapacityIndicator();
 }
 
 void StageObject::ShowLamp(bool isOn) {

@@ -6,6 +6,7 @@
 #include "app/ui/UIManager.h"
 #include "battle/arena/StageObject.h"
 #include "battle/match/OfflineMatchManager.h"
+#include "battle/hud/GameplayView.h"
 #include "battle/robot/CharacterController.h"
 
 namespace gb {
@@ -16,7 +17,7 @@ void EncoreManager::DoInit(GameManager& inGameManager) {
 }
 
 void EncoreManager::Reset(GameplayView* view) {
-    (void)view;
+    gameplayView = view;
     leaderEncoreTimer = config->leaderEncoreFirstTimeInSec;
     killEncoreTimer = config->killEncoreDelayTimerInSec;
 }
@@ -37,6 +38,7 @@ void EncoreManager::AnnounceLeader() {
     CharacterController* leader = gameManager->offlineMatchManager->ranking.at(0)->baseOwner;
     if (leader == lastLeader) return;
     lastLeader = leader;
+    leaderEncoreCoroutine = gameManager->StartRoutine(gameplayView->ShowLeaderEncore(leader));
     leaderEncoreTimer = config->leaderEncoreDelayTimerInSec;
 }
 

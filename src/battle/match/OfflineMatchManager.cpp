@@ -13,6 +13,14 @@
 #include "battle/robot/CharacterController.h"
 #include "battle/skills/Skill.h"
 #include "engine/flow/Wait.h"
+#include "battle/hud/GameplayView.h"
+#include "battle/hud/CharacterFloatingView.h"
+#include "battle/hud/SkillView.h"
+#include "app/assets/AssetManager.h"
+#include "app/time/TimeUtil.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "engine/scene/ComponentType.h"
 #include "garage/rewards/MatchRewardManager.h"
 
@@ -31,17 +39,20 @@ void OfflineMatchManager::Init(GameManager& inGameManager) {
 }
 
 void OfflineMatchManager::DoUpdate(float dt) {
-    if (currentMatchState != OfflineMatchState::Playing || !currentMap) return;
+    if (currentMatchState != OfflineMatchState::Playing || !currentMap || !gameplayView) return;
     gameManager->cameraController->DoUpdate();
     RunClock(dt);
     currentMap->DoUpdate(dt);
     CheckForEnd();
+    for (CharacterFloatingView* view : gameplayView->characterFloatingView) view->DoUpdate();
     CoolSkills(dt);
 }
 
 void OfflineMatchManager::RunClock(float dt) {
+    gameplayView->matchTimerText->text = TimeUtil::ToCountdownString(static_cast<int64_t>(matchTimer) * 1000);
     if (disableMatchTimer) return;
     matchTimer -= dt;
+    if (!holdTimer) gameplayView->ShowLateMatchCountdown(matchTimer);
 }
 
 void OfflineMatchManager::CheckForEnd() {
@@ -61,6 +72,7 @@ void OfflineMatchManager::CoolSkills(float dt) {
             float& timer = robot->skills[slot]->cooldownTimer;
             const bool isCooling = timer > 0;
             if (isCooling) timer -= dt;
+            if (!robot->isBot) gameplayView->skillView->ShowSkillDelay(isCooling, slot, timer);
         }
     }
 }
@@ -69,6 +81,7 @@ void OfflineMatchManager::SyncMatchTimer(int64_t offlineDeltaTime) {
     if (!IsInBattle() || currentMatchState != OfflineMatchState::Playing) return;
     const int64_t left = static_cast<int64_t>(matchTimer) * 1000 - offlineDeltaTime;
     matchTimer = static_cast<float>(left) / 1000;
+    gameplayView->matchTimerText->text = TimeUtil::ToCountdownString(std::max<int64_t>(left, 0));
 }
 
 void OfflineMatchManager::OnFinishMatch(bool isTimesUp) {
@@ -99,6 +112,7 @@ void OfflineMatchManager::AddMaterialsCount(int amount) {
 
 void OfflineMatchManager::StartLateGame() {
     isLateGame = true;
+    gameplayView->ShowLateGame();
     gameManager->soundManager->StopAndPlayBGM(BGM::BattleFast);
     gameManager->soundManager->PlaySFX(SFX::alert);
 }
@@ -113,11 +127,29 @@ int OfflineMatchManager::RankOf(int baseId) const {
     return found == ranking.end() ? 0 : static_cast<int>(found - ranking.begin());
 }
 
-void OfflineMatchManager::UpdateRankingText() {}
+void OfflineMatchManager::UpdateRankingText() {
+    for (const CharacterController* robot : characterObjDictionary) {
+        robot->Overhead().rankText->text = std::to_string(RankOf(robot->baseId) + 1);
+    }
+}
 
-void OfflineMatchManager::UpdateProgressBar() {}
+void OfflineMatchManager::UpdateProgressBar() {
+    if (holdProgressBar) return;
+    for (int rank = 0; rank < std::ssize(ranking); ++rank) {
+        const int id = ranking[rank]->baseId;
+        gameplayView->ShowProgress(id, basePercentages.at(id));
+        gameplayView->progressBars.at(id)->Object()->SetSiblingIndex(rank + 1);
+    }
+}
 
-void OfflineMatchManager::SetProgressBarColors() {}
+void OfflineMatchManager::SetProgressBarColors() {
+    const AssetManager& asset = *gameManager->asset;
+    for (const CharacterController* robot : characterObjDictionary) {
+        const int id = robot->baseId;
+        gameplayView->progressBarsFill.at(id)->color = asset.GetPlayerIndicatorColor(id)->tint.WithAlpha(1);
+        gameplayView->progressBarsHandle.at(id)->sprite = asset.GetInMatchMonsterIcon(robot->BodyName());
+    }
+}
 
 void OfflineMatchManager::Dead(CharacterController& robot) {
     if (disableRespawn) return;
@@ -128,8 +160,10 @@ void OfflineMatchManager::Dead(CharacterController& robot) {
 Routine OfflineMatchManager::RespawnDeadCharacter(Handle<CharacterController> robot) {
     const GeneralConfig& config = gameManager->main->gameConfig.generalConfig;
     for (float left = config.respawnPlayerTimeInSec; left > 0; --left) {
+        if (robot->IsPlayer()) gameplayView->ShowDeathCountdown(true, left);
         co_await Seconds(1);
     }
+    if (robot->IsPlayer()) gameplayView->ShowDeathCountdown(false, 0);
     PlaceAtBase(*robot);
     robot->Revive();
     AddMaterialsCount(config.resourceSpawnFromCharacterDeath);

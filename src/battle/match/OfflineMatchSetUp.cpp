@@ -20,6 +20,12 @@
 #include "battle/robot/CharacterController.h"
 #include "battle/robot/ModelFactory.h"
 #include "engine/flow/Wait.h"
+#include "battle/hud/GameplayView.h"
+#include "battle/hud/BaseFloatingView.h"
+#include "battle/hud/CharacterFloatingView.h"
+#include "battle/hud/MatchMakingView.h"
+#include "battle/hud/VirtualJoystick.h"
+#include "engine/ui/Text.h"
 #include "engine/render/Model.h"
 #include "garage/inventory/InventoryManager.h"
 #include "services/tracking/TrackingHandler.h"
@@ -30,6 +36,7 @@ constexpr int TUTORIAL_MAP_COUNT = 2;
 constexpr int COUNTDOWN_STEPS = 2;
 
 void OfflineMatchManager::StartOfflineMatch(bool showMatchMaking) {
+    gameplayView = gameManager->ui->CurrentScreen<GameplayView>();
     matchData.Reset();
     gameManager->modelFactory->CheckParticle();
 
@@ -43,12 +50,14 @@ void OfflineMatchManager::StartOfflineMatch(bool showMatchMaking) {
     matchCountdown = COUNTDOWN_STEPS;
     currentMatchState = OfflineMatchState::Init;
     matchTimer = static_cast<float>(setMatchTime);
+    gameplayView->matchTimerText->text = std::to_string(setMatchTime);
+    gameplayView->virtualJoystick->disableJoystick = true;
 
     startRoutine.Stop();
     startRoutine = StartRoutine(RunStart(showMatchMaking));
 }
 
-Routine OfflineMatchManager::RunStart([[maybe_unused]] bool showMatchMaking) {
+Routine OfflineMatchManager::RunStart(bool showMatchMaking) {
     co_await NextFrame();
     co_await Until([this] { return IsInBattle(); });
 
@@ -58,6 +67,7 @@ Routine OfflineMatchManager::RunStart([[maybe_unused]] bool showMatchMaking) {
     UpdateProgressBar();
     SetProgressBarColors();
     matchPrepareFinish = true;
+    if (showMatchMaking) co_await gameplayView->matchMakingView->FakeMatchMaking();
 
     currentMatchState = OfflineMatchState::Playing;
     ++gameManager->userData->numberOfBattle;
@@ -67,6 +77,7 @@ Routine OfflineMatchManager::RunStart([[maybe_unused]] bool showMatchMaking) {
     if (matchCountdown > 0) co_await CountDown();
     disableMatchTimer = false;
     fallSpawn = false;
+    gameplayView->virtualJoystick->disableJoystick = false;
 }
 
 Routine OfflineMatchManager::DropPlayerIn() {
@@ -77,8 +88,11 @@ Routine OfflineMatchManager::DropPlayerIn() {
 
 Routine OfflineMatchManager::CountDown() {
     for (; matchCountdown > 0; --matchCountdown) {
+        gameplayView->ShowMatchcountdown(true, matchCountdown);
         co_await Seconds(1);
     }
+    gameplayView->ShowMatchcountdown(false, 0);
+    gameplayView->ShowPlayerPointer(true);
     for (CharacterController* robot : characterObjDictionary) {
         if (robot->isBot) robot->aiManager->StartAI();
     }
@@ -112,6 +126,8 @@ void OfflineMatchManager::SpawnPlayers() {
         } else {
             SpawnPlayer(robot);
         }
+        robot.Overhead().Init(*gameManager, *gameplayView);
+        robot.Overhead().SetView(robot);
     }
 }
 
@@ -137,6 +153,10 @@ void OfflineMatchManager::GiveBase(CharacterController& robot) {
     base.baseOwner = &robot;
     base.SetModelByIndex(robot.baseId);
     if (base.colorIndicator) base.colorIndicator->SetMaterial(gameManager->asset->GetBaseIndicatorColor(robot.baseId));
+
+    BaseFloatingView& view = *gameplayView->baseFloatingView.at(robot.baseId);
+    view.Init(*gameManager);
+    view.SetView(base);
 }
 
 void OfflineMatchManager::SpawnPlayer(CharacterController& robot) {
@@ -145,6 +165,7 @@ void OfflineMatchManager::SpawnPlayer(CharacterController& robot) {
     robot.playerName = user.userSetting.displayName;
     robot.SetVirtualJoystick();
     gameManager->cameraController->DoInit(*gameManager);
+    gameplayView->SetSkillButton(static_cast<int>(robot.skills.size()), robot);
 }
 
 void OfflineMatchManager::SpawnBot(CharacterController& robot) {

@@ -4,6 +4,7 @@
 #include "battle/arena/StageManager.h"
 #include "battle/match/MatchData.h"
 #include "battle/robot/BotView.h"
+#include "battle/hud/CharacterFloatingView.h"
 #include "battle/robot/CharacterController.h"
 
 namespace gb {
@@ -24,6 +25,7 @@ void CharacterController::CollectBox(CollectibleBox& box) {
     box.Object()->SetParent(boxHolder);
     box.Object()->SetLocalEulerAngles(Vec3(0));
     Tween::LocalMove(box.Object(), slot, Parameter::BOX_ATTACH_DURATION);
+    Overhead().UpdateCapacityIndicator();
 }
 
 void CharacterController::PrepareDeathBoxes() {
@@ -34,6 +36,7 @@ void CharacterController::PrepareDeathBoxes() {
 
 void CharacterController::DetachBoxInHand(bool detachFromDeath) {
     Scatter(boxesInHand);
+    Overhead().UpdateCapacityIndicator();
     if (detachFromDeath) Scatter(boxesToSpawnAfterDeath);
 }
 

@@ -21,6 +21,9 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Model.h"
+#include "battle/hud/GameplayView.h"
+#include "battle/hud/CharacterFloatingView.h"
+#include "battle/hud/SkillView.h"
 #include "engine/scene/ComponentType.h"
 
 namespace gb {
@@ -58,6 +61,7 @@ void CharacterController::SetSkinAndSkill(std::shared_ptr<BotData> bot) {
     originalSpeed = characterStatus.speed;
     SeatStack();
 
+    skillView = gameplayView->skillView;
     for (const auto& part : bot->botParts) {
         std::shared_ptr<Skill> skill = SkillUtilities::GetSkill(gameManager->db->GetPartsDb(part->id).skill);
         if (!skill) continue;
@@ -86,7 +90,17 @@ void CharacterController::SetPosition(Vec3 position, Quat rotation) {
     motion->Settle();
 }
 
-void CharacterController::SetVirtualJoystick() {}
+void CharacterController::SetVirtualJoystick() {
+    joystick = gameplayView->virtualJoystick;
+}
+
+const std::string& CharacterController::BodyName() const {
+    return gameManager->db->GetPartsDb(botView->botData->id).partsName;
+}
+
+CharacterFloatingView& CharacterController::Overhead() const {
+    return *gameplayView->characterFloatingView.at(baseId);
+}
 
 void CharacterController::DoSpawnAnimation(Action onEnd) {
     gameManager->cameraController->cameraFollow = false;
@@ -99,32 +113,38 @@ void CharacterController::DoSpawnAnimation(Action onEnd) {
 }
 
 void CharacterController::OnUpdate() {
-    if (!IsInBattle() || !gameManager->stageManager) return;
+    if (!IsInBattle() || !gameManager->stageManager || !gameplayView) return;
     const float dt = Time::Delta();
     HealInBase(dt);
     TickInvulnerability(dt);
     TickDebuffs(dt);
 }
 
-void CharacterController::DoUseSkill(int skillIndex) {
-    if (currentState != CharacterState::Normal || IsDebuffed(EffectType::StunDamage)) return;
-    if (skillIndex < 0 || skillIndex >= std::ssize(skills)) return;
+bool CharacterController::DoUseSkill(int skillIndex) {
+    if (currentState != CharacterState::Normal || IsDebuffed(EffectType::StunDamage)) return false;
+    if (skillIndex < 0 || skillIndex >= std::ssize(skills)) return false;
     Skill& skill = *skills[skillIndex];
-    if (!skill.IsAvailable() || !skill.OnUseSkill(nullptr)) return;
+    if (!skill.IsAvailable() || !skill.OnUseSkill(nullptr)) return false;
 
     const int cost = static_cast<int>(skill.energyConsumption);
     characterStatus.energy -= cost;
-    if (!IsPlayer()) return;
-    Game::MatchData::Count(Stats().skillUsed, skillIndex);
-    Stats().energyUsed += cost;
-    gameManager->haptic->MediumHaptic();
+    gameplayView->UpdateEnergyView(*this);
+    if (IsPlayer()) {
+        Game::MatchData::Count(Stats().skillUsed, skillIndex);
+        Stats().energyUsed += cost;
+        skillView->RefreshSkillButtons();
+        gameManager->haptic->MediumHaptic();
+    }
+    return true;
 }
 
 void CharacterController::AddEnergy(int value) {
     const int before = characterStatus.energy;
     characterStatus.energy = std::min(before + value, characterStatus.maxEnergy);
     batteryEffect->Play();
-    if (!IsPlayer()) return;
+    if (!IsPlayer()) return gameplayView->UpdateEnergyView(*this);
+    Overhead().ShowEnergyParticle([this] { gameplayView->UpdateEnergyView(*this); });
+    skillView->RefreshSkillButtons();
     Stats().energyCollected += characterStatus.energy - before;
 }
 

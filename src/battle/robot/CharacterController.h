@@ -19,6 +19,7 @@ namespace gb {
 class AITest;
 class Animator;
 class BotView;
+class CharacterFloatingView;
 class GameManager;
 class GameplayView;
 class Model;
@@ -63,9 +64,13 @@ public:
     void SetVirtualJoystick();
     void ClearVirtualJoystick() { joystick = nullptr; }
     bool IsPlayer() const { return isLocal && !isBot; }
+    /// What sprites call its body.
+    const std::string& BodyName() const;
+    /// Its view on the battle screen, which must exist.
+    CharacterFloatingView& Overhead() const;
 
-    /// Does nothing unless the robot is free to act, the skill is ready and affordable, and it finds a target.
-    void DoUseSkill(int skillIndex);
+    /// False unless the robot is free to act, the skill is ready and affordable, and it finds a target.
+    bool DoUseSkill(int skillIndex);
     /// `hitter` may be null. Ignored while invulnerable or dead.
     void DamageTaken(float damage, CharacterController* hitter, KillType killType);
     void AddHealth(float value);

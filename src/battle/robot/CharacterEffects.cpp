@@ -8,6 +8,7 @@
 #include "battle/robot/CharacterController.h"
 #include "engine/animation/ParticleSystem.h"
 #include "engine/render/Model.h"
+#include "battle/hud/CharacterFloatingView.h"
 #include "engine/scene/SceneObject.h"
 
 namespace gb {
@@ -61,10 +62,14 @@ bool CharacterController::IsDebuffed(EffectType type) const {
 void CharacterController::TickDebuffs(float dt) {
     for (auto debuff = debuffList.begin(); debuff != debuffList.end(); ++debuff) {
         debuff->remaining -= dt;
+        if (debuff + 1 == debuffList.end()) {
+            Overhead().ActivateDebuffIcon(debuff->type, InverseLerp(0, debuff->duration, debuff->remaining));
+        }
         if (debuff->remaining > 0) continue;
         if (debuff->type == EffectType::StunDamage) stunnedEffect->Stop(true);
         if (debuff->type == EffectType::PoisonDamage) characterStatus.speed = originalSpeed;
         debuffList.erase(debuff);
+        Overhead().DeactivateDebuffIcon();
         return;
     }
 }
@@ -78,9 +83,11 @@ void CharacterController::TickInvulnerability(float dt) {
     if (!isInvulnerable) return;
     if (invulnerableTimer <= 0) {
         isInvulnerable = false;
-        return;
+        return Overhead().DeactivateDebuffIcon();
     }
     invulnerableTimer -= dt;
+    if (!debuffList.empty()) return;
+    Overhead().ActivateDebuffIcon(EffectType::Shield, InverseLerp(0, maxShellHeadTimer, invulnerableTimer));
 }
 
 void CharacterController::InvulnerableActiveVFX(float duration) {

@@ -17,6 +17,9 @@
 #include "battle/robot/BotView.h"
 #include "battle/robot/CharacterController.h"
 #include "engine/animation/ParticleSystem.h"
+#include "battle/hud/CharacterFloatingView.h"
+#include "battle/hud/GameplayView.h"
+#include "battle/hud/KillLogView.h"
 #include "engine/scene/RectTransform.h"
 
 namespace gb {
@@ -25,6 +28,7 @@ void CharacterController::DamageTaken(float damage, CharacterController* hitter,
     if (isInvulnerable || currentState == CharacterState::Dead) return;
     CountHit(static_cast<int>(std::min(damage, characterStatus.currentHealth)), hitter);
     characterStatus.currentHealth -= damage;
+    Overhead().UpdateHealthView();
     ShowFloatingText(std::to_string(static_cast<int>(std::ceil(damage))),
                      IsPlayer() ? playerFloatingTextDamageColor : enemyFloatingTextColor);
 
@@ -42,7 +46,7 @@ void CharacterController::CountHit(int healthLost, const CharacterController* hi
     }
 }
 
-void CharacterController::Die(CharacterController* hitter, [[maybe_unused]] KillType killType) {
+void CharacterController::Die(CharacterController* hitter, KillType killType) {
     currentState = CharacterState::Dead;
     SetSolid(false);
     botView->TriggerAnimation(Parameter::DIE_ANIM, false);
@@ -57,12 +61,17 @@ void CharacterController::Die(CharacterController* hitter, [[maybe_unused]] Kill
         Stats().attackedMaterialDrop += Load() + static_cast<int>(boxesToSpawnAfterDeath.size());
     }
     match->Dead(*this);
+    gameplayView->killLogView->UpdateLog(hitter, *this, killType);
 }
 
 void CharacterController::Revive() {
     SetSolid(true);
     characterStatus.currentHealth = characterStatus.maxHealth;
     currentState = CharacterState::Normal;
+    Overhead().UpdateHealthView();
+    Overhead().UpdateEnergyIndicator();
+    Overhead().UpdateCapacityIndicator();
+    Overhead().BlinkToAdjustedPosition();
     PrepareDeathBoxes();
     const float grace = Config().generalConfig.invulnerableTimerInSec;
     SetInvulnerable(grace);
@@ -77,6 +86,7 @@ void CharacterController::AddHealth(float value) {
     const float before = characterStatus.currentHealth;
     const float most = characterStatus.maxHealth;
     characterStatus.currentHealth = std::max(std::min(before + value, most), 0.0f);
+    Overhead().UpdateHealthView();
     if (!IsPlayer()) return;
 
     const bool isToppedUp = before + value >= most;

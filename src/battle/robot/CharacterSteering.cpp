@@ -13,6 +13,7 @@
 #include "battle/skills/SkillUtilities.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
+#include "battle/hud/VirtualJoystick.h"
 #include "engine/physics/Rigidbody.h"
 
 namespace gb {
@@ -33,7 +34,7 @@ void CharacterController::OnPhysicsStep() {
 void CharacterController::Steer() {
     if (isBot) return DriveTowards(botDirection);
     if (!joystick) return;
-    const Vec3 direction{0};
+    const Vec3 direction = joystick->direction;
     const bool isSteered = direction.x != 0 || direction.z != 0;
     if (isSteered) moveDirection = direction;
     directonArrow->SetActive(isSteered);

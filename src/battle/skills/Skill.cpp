@@ -5,6 +5,7 @@
 #include "app/GameManager.h"
 #include "app/Main.h"
 #include "app/audio/SoundManager.h"
+#include "battle/hud/SkillView.h"
 #include "battle/robot/CharacterController.h"
 
 namespace gb {
@@ -13,13 +14,13 @@ void Skill::DoInit(GameManager& inGameManager, CharacterController& owner, Skill
     gameManager = &inGameManager;
     skillUtilities = gameManager->skillUtilities.get();
     characterController = &owner;
-    (void)inSkillView;
+    skillView = inSkillView;
     energyConsumption = Config().Find(type)->energyConsumption;
     skillBehaviour = Config().Find(type)->skillBehaviour;
 }
 
 void Skill::ResetSkill(SkillView* inSkillView) {
-    (void)inSkillView;
+    skillView = characterController->skillView = inSkillView;
     cooldownTimer = 0;
 }
 
