@@ -25,7 +25,10 @@ protected:
         Match().matchCountdown = 0;
         test.WaitFor("the clock", [&] { return !Match().disableMatchTimer; });
         for (StageObject* object : Stage().activeObjects) {
-            object->Object()->SetActive(object->objectType == ObjectType::Base);
+            if (object->objectType == ObjectType::Base) continue;
+            object->Object()->SetActive(false);
+            // Out of the reach of blasts, which hit whatever the arena lists.
+            object->Object()->SetPosition({0, 0, 1000});
         }
     }
 

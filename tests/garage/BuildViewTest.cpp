@@ -46,7 +46,8 @@ TEST_F(Editor, PartSlidesInFromTheEdgeAndIsStoredMirroredOnTheLeft) {
     ASSERT_TRUE(Fit("S11", Left, 0));
     EXPECT_EQ(Last().slotIndex, 1);
     EXPECT_TRUE(Last().isLeftSide);
-    EXPECT_EQ(mechanic.Editor().FindSide(Left)->gridData.value, std::vector<bool>({1, 1, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(mechanic.Editor().FindSide(Left)->gridData.value,
+              std::vector<bool>({1, 1, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0}));
 }
 
 TEST_F(Editor, FourthSkillIsRefusedButAPlainPartIsNot) {
@@ -68,8 +69,9 @@ TEST_F(Editor, QuitInMidDragKeepsThePartExactlyOnce) {
 
 TEST_F(Editor, EachSwipeTurnsTheRobotOnce) {
     const Vec2 middle(540, 1200);
-    const std::pair<Vec2, PartType> swipes[] = {{{500, 0}, Right}, {{500, 0}, Back}, {{-500, 0}, Right}, {{100, 0}, Right},
-                                                {{0, -400}, Top},  {{0, -400}, Top}, {{0, 400}, Front},  {{0, 400}, Bottom}};
+    const std::pair<Vec2, PartType> swipes[] = {{{500, 0}, Right}, {{500, 0}, Back},  {{-500, 0}, Right},
+                                                {{100, 0}, Right}, {{0, -400}, Top},  {{0, -400}, Top},
+                                                {{0, 400}, Front}, {{0, 400}, Bottom}};
     for (const auto& [travel, side] : swipes) {
         player.Drag(middle, middle + travel);
         test.Wait(0.4);

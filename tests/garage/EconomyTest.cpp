@@ -72,7 +72,8 @@ TEST_F(Economy, SlotsOfAnOlderSaveAreMatchedByName) {
 TEST_F(Economy, PoolDealsEachBlueprintItsShareBeforeItRefills) {
     std::map<std::string, int> owed;
     for (const BlueprintPoolDB& record : Game().db->GetBlueprintPoolDb()) owed[record.id] += 2 * record.poolCount;
-    for (size_t draws = 2 * User().blueprintPools.size(); draws > 0; --draws) --owed[*Game().matchRewardManager->GetBlueprintFromPool()];
+    for (size_t draws = 2 * User().blueprintPools.size(); draws > 0; --draws)
+        --owed[*Game().matchRewardManager->GetBlueprintFromPool()];
     EXPECT_THAT(owed, testing::Each(testing::Pair(testing::_, 0)));
 }
 

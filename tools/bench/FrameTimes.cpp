@@ -19,7 +19,9 @@ void FrameTimes::Tick(const Renderer& renderer) {
 Json FrameTimes::Report() const {
     std::vector<double> sorted = milliseconds;
     std::ranges::sort(sorted);
-    const auto at = [&](size_t percent) { return std::round(sorted.at((sorted.size() - 1) * percent / 100) * 10) / 10; };
+    const auto at = [&](size_t percent) {
+        return std::round(sorted.at((sorted.size() - 1) * percent / 100) * 10) / 10;
+    };
     return {{"frame_ms_p50", at(50)}, {"frame_ms_p99", at(99)}, {"frame_ms_max", at(100)}, {"draw_calls", drawCalls}};
 }
 

@@ -22,7 +22,8 @@ Json MeasureGarage() {
     test.StartGame();
     WaitForScreen(test, GameState::MainMenu);
     for (const PartsDB& part : GameOf(test).db->GetAllPartsDb()) {
-        if (part.placement != PartType::Body) GameOf(test).inventory->AddToInventory(GarageInventoryType::Part, part.partsId, 5, true);
+        if (part.placement != PartType::Body)
+            GameOf(test).inventory->AddToInventory(GarageInventoryType::Part, part.partsId, 5, true);
     }
     test.Wait(0.5);
 

@@ -11,6 +11,7 @@
 #include "battle/hud/GameplayView.h"
 #include "engine/scene/ComponentType.h"
 #include "garage/home/HUDCurrencyView.h"
+#include "garage/road/RewardsMilestonePopup.h"
 
 namespace gb {
 
@@ -27,6 +28,8 @@ void UIManager::Init(Main& inMain) {
 }
 
 void UIManager::DoUpdate(float dt) {
+    auto* road = currentPopupState == PopupState::TrophyMilestone ? CurrentPopup<RewardsMilestonePopup>() : nullptr;
+    if (road) road->DoUpdate(dt);
     auto* battle = currentState == GameState::Gameplay ? CurrentScreen<GameplayView>() : nullptr;
     if (battle) battle->DoUpdate(dt);
 }

@@ -39,7 +39,7 @@ public:
               rewardParticlePrefab);
 
     void Init(Main& inMain);
-    /// The battle screen's share of the fixed step.
+    /// The trophy road's and the battle screen's share of the fixed step.
     void DoUpdate(float dt);
 
     /// Exits and destroys the screen, then makes and enters the new one; `currentState` is GameState_Count from this

@@ -10,6 +10,8 @@
 #include "battle/arena/BaseView.h"
 #include "battle/arena/CollectibleBox.h"
 #include "battle/arena/StageManager.h"
+#include "battle/hud/BaseFloatingView.h"
+#include "battle/hud/GameplayView.h"
 #include "battle/match/OfflineMatchManager.h"
 #include "battle/match/Ranking.h"
 #include "battle/robot/CharacterController.h"
@@ -20,8 +22,6 @@
 #include "engine/flow/Tween.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Model.h"
-#include "battle/hud/GameplayView.h"
-#include "battle/hud/BaseFloatingView.h"
 #include "engine/scene/ComponentType.h"
 
 namespace gb {

@@ -6,10 +6,10 @@
 #include "battle/arena/BaseView.h"
 #include "battle/arena/StageManager.h"
 #include "battle/arena/StageObject.h"
+#include "battle/hud/CharacterFloatingView.h"
 #include "battle/match/OfflineMatchManager.h"
 #include "battle/robot/CharacterController.h"
 #include "engine/core/Time.h"
-#include "battle/hud/CharacterFloatingView.h"
 #include "engine/physics/BoxCollider.h"
 
 namespace gb {

@@ -113,7 +113,8 @@ void CharacterFloatingView::ShowPointer(bool isShow) {
 }
 
 void CharacterFloatingView::ShowEnergyParticle(Action callback) {
-    if (energyParticlesInactive.empty()) energyParticlesInactive.push_back(energyParticle->Instantiate(rootEnergyParticle));
+    if (energyParticlesInactive.empty())
+        energyParticlesInactive.push_back(energyParticle->Instantiate(rootEnergyParticle));
     const Handle<SceneObject> spark = energyParticlesInactive.back();
     energyParticlesInactive.pop_back();
 

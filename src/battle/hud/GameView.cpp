@@ -10,7 +10,7 @@ namespace gb {
 GB_COMPONENT(GameView);
 
 void GameView::Init() {
-    button->onClick.Connect(this, [this] { handle.ui->ChangeState(GameState::LevelMenu); });
+    button->onClick.Listen(this, [this] { handle.ui->ChangeState(GameState::LevelMenu); });
 }
 
 }  // namespace gb

@@ -23,6 +23,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "garage/home/HUDCurrencyView.h"
 
 namespace gb {
 
@@ -49,6 +50,7 @@ Routine GameplayView::Enter(StateChangePayload payload) {
     Orvel::Audio().StopBGM();
     matchMakingView->Object()->SetActive(showMatchMaking);
     handle.gameManager->offlineMatchManager->StartOfflineMatch(showMatchMaking);
+    handle.ui->currencyView->Object()->SetActive(false);
     co_await NextFrame();
 }
 

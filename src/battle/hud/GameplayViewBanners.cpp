@@ -21,7 +21,8 @@ constexpr int TICKS_PER_PITCH = 3;
 constexpr float PITCH_STEP = 0.05f;
 
 void GameplayView::ShowMatchcountdown(bool isShow, int countdown) {
-    for (SceneObject* part : {rootTimer.Get(), progressBarsRoot.Get(), virtualJoystick->Object(), skillView->Object()}) {
+    for (SceneObject* part :
+         {rootTimer.Get(), progressBarsRoot.Get(), virtualJoystick->Object(), skillView->Object()}) {
         part->SetActive(!isShow);
     }
     for (CharacterFloatingView* view : characterFloatingView) view->Object()->SetActive(!isShow);

@@ -18,7 +18,8 @@ void KillLogView::DoInit(GameManager& inGameManager, GameplayView& inGameplayVie
 }
 
 void KillLogView::UpdateLog(const CharacterController* killer, const CharacterController& victim, KillType type) {
-    if (inactiveItems.empty()) inactiveItems.push_back(killLogItem->Instantiate<KillLogItem>(gameplayView->rootKillLog));
+    if (inactiveItems.empty())
+        inactiveItems.push_back(killLogItem->Instantiate<KillLogItem>(gameplayView->rootKillLog));
     KillLogItem& row = *activeItems.emplace_back(inactiveItems.front());
     inactiveItems.pop_front();
 

@@ -25,7 +25,8 @@ void VirtualJoystick::DoInit(GameManager& gameManager, GameplayView& inGameplayV
 void VirtualJoystick::OnPointerDown(const PointerEvent& event) {
     finger = event.finger;
     gameplayView->ShowPlayerPointer(false);
-    if (touchAreaTransform->Object()->IsActive()) joystickBackgroundTransform->Object()->SetPosition(Vec3(event.position, 0));
+    if (touchAreaTransform->Object()->IsActive())
+        joystickBackgroundTransform->Object()->SetPosition(Vec3(event.position, 0));
     OnDrag(event);
 }
 

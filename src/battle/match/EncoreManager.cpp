@@ -5,8 +5,8 @@
 #include "app/audio/SoundManager.h"
 #include "app/ui/UIManager.h"
 #include "battle/arena/StageObject.h"
-#include "battle/match/OfflineMatchManager.h"
 #include "battle/hud/GameplayView.h"
+#include "battle/match/OfflineMatchManager.h"
 #include "battle/robot/CharacterController.h"
 
 namespace gb {

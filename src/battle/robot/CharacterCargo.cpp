@@ -2,9 +2,9 @@
 #include "app/config/GameConfig.h"
 #include "app/config/Parameter.h"
 #include "battle/arena/StageManager.h"
+#include "battle/hud/CharacterFloatingView.h"
 #include "battle/match/MatchData.h"
 #include "battle/robot/BotView.h"
-#include "battle/hud/CharacterFloatingView.h"
 #include "battle/robot/CharacterController.h"
 
 namespace gb {

@@ -8,6 +8,9 @@
 #include "app/ui/UIManager.h"
 #include "battle/ai/AITest.h"
 #include "battle/arena/StageManager.h"
+#include "battle/hud/CharacterFloatingView.h"
+#include "battle/hud/GameplayView.h"
+#include "battle/hud/SkillView.h"
 #include "battle/match/CameraController.h"
 #include "battle/match/OfflineMatchManager.h"
 #include "battle/robot/BotManager.h"
@@ -21,9 +24,6 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Model.h"
-#include "battle/hud/GameplayView.h"
-#include "battle/hud/CharacterFloatingView.h"
-#include "battle/hud/SkillView.h"
 #include "engine/scene/ComponentType.h"
 
 namespace gb {

@@ -4,11 +4,11 @@
 #include "app/audio/SoundManager.h"
 #include "app/config/GameConfig.h"
 #include "app/config/Parameter.h"
+#include "battle/hud/CharacterFloatingView.h"
 #include "battle/robot/BotView.h"
 #include "battle/robot/CharacterController.h"
 #include "engine/animation/ParticleSystem.h"
 #include "engine/render/Model.h"
-#include "battle/hud/CharacterFloatingView.h"
 #include "engine/scene/SceneObject.h"
 
 namespace gb {

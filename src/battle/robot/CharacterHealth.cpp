@@ -12,14 +12,14 @@
 #include "battle/ai/AITest.h"
 #include "battle/arena/StageManager.h"
 #include "battle/arena/StageObject.h"
+#include "battle/hud/CharacterFloatingView.h"
+#include "battle/hud/GameplayView.h"
+#include "battle/hud/KillLogView.h"
 #include "battle/match/EncoreManager.h"
 #include "battle/match/OfflineMatchManager.h"
 #include "battle/robot/BotView.h"
 #include "battle/robot/CharacterController.h"
 #include "engine/animation/ParticleSystem.h"
-#include "battle/hud/CharacterFloatingView.h"
-#include "battle/hud/GameplayView.h"
-#include "battle/hud/KillLogView.h"
 #include "engine/scene/RectTransform.h"
 
 namespace gb {

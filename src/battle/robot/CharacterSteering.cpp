@@ -6,6 +6,7 @@
 #include "app/config/Parameter.h"
 #include "app/device/HapticManager.h"
 #include "battle/arena/Tags.h"
+#include "battle/hud/VirtualJoystick.h"
 #include "battle/match/OfflineMatchManager.h"
 #include "battle/robot/BotView.h"
 #include "battle/robot/CharacterController.h"
@@ -13,7 +14,6 @@
 #include "battle/skills/SkillUtilities.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
-#include "battle/hud/VirtualJoystick.h"
 #include "engine/physics/Rigidbody.h"
 
 namespace gb {

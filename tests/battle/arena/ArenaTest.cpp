@@ -1,8 +1,8 @@
 #include "battle/BattleTest.h"
-#include "engine/physics/BoxCollider.h"
-#include "engine/core/RecordJson.h"
-#include "engine/core/Files.h"
 #include "engine/assets/Resources.h"
+#include "engine/core/Files.h"
+#include "engine/core/RecordJson.h"
+#include "engine/physics/BoxCollider.h"
 
 namespace gb {
 namespace {
@@ -66,6 +66,7 @@ TEST_F(ArenaTest, ARespawnWithNowhereToGoStaysWhereItIs) {
 
 TEST_F(ArenaTest, RammingABaseCostsItBoxesAndTheRobotHealth) {
     Fill(Base(1), 50);
+    Put(1, {0, 0, 0});
     CharacterController& robot = Put(0, Where(Base(1)) - Vec3(2, 0, 2));
     test.Wait(0.7);
     EXPECT_EQ(robot.characterStatus.currentHealth, 480);

@@ -42,6 +42,7 @@ TEST_F(SkillsTest, OnlyAimedSkillsAreFreeWithoutATarget) {
 TEST_F(SkillsTest, ABitePrefersARobotToANearerBase) {
     Fill(Base(0), 50);
     CharacterController& robot = Arm({SkillType::Crunch});
+    Put(0, {0, 0, 10});
     Put(1, Where(Base(0)) + Vec3(6, 0, 0));
     Put(2, Where(robot) + Vec3(5, 0, 0));
     robot.DoUseSkill(0);

@@ -26,7 +26,8 @@ struct SampleScene : Drawing, EngineTest {
         const Bitmap picture = renderer.Capture();
         int count = 0;
         for (const uint8_t* pixel = picture.At(0, top); pixel < picture.At(0, bottom); pixel += 4) {
-            count += glm::all(glm::lessThan(glm::abs(glm::ivec3(pixel[0], pixel[1], pixel[2]) - color), glm::ivec3(14)));
+            count +=
+                glm::all(glm::lessThan(glm::abs(glm::ivec3(pixel[0], pixel[1], pixel[2]) - color), glm::ivec3(14)));
         }
         return count;
     }

@@ -6,14 +6,14 @@
 #include "battle/arena/StageManager.h"
 #include "battle/arena/StageObject.h"
 #include "battle/arena/Tags.h"
+#include "battle/hud/GameplayView.h"
+#include "battle/hud/SkillButton.h"
+#include "battle/hud/SkillView.h"
+#include "battle/hud/VirtualJoystick.h"
 #include "battle/match/OfflineMatchManager.h"
 #include "battle/robot/CharacterController.h"
 #include "battle/skills/Skill.h"
 #include "battle/skills/SkillUtilities.h"
-#include "battle/hud/GameplayView.h"
-#include "battle/hud/SkillView.h"
-#include "battle/hud/SkillButton.h"
-#include "battle/hud/VirtualJoystick.h"
 #include "playtest/driver/Player.h"
 
 namespace gb {

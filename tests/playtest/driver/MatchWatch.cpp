@@ -65,7 +65,8 @@ void MatchWatch::CheckBoxes() const {
     std::vector<const CollectibleBox*> listed;
     const auto list = [&](const std::vector<Handle<CollectibleBox>>& boxes, const SceneObject* holder) {
         const auto isHeld = [&](const CollectibleBox* box) { return box && box->Object()->Parent() == holder; };
-        if (!std::ranges::all_of(boxes, isHeld)) test.Check(false, "the boxes listed by " + holder->name + " are there");
+        if (!std::ranges::all_of(boxes, isHeld))
+            test.Check(false, "the boxes listed by " + holder->name + " are there");
         listed.insert(listed.end(), boxes.begin(), boxes.end());
     };
     list(stage.boxesInFloor, stage.Object());

@@ -26,7 +26,8 @@ namespace {
 /// Fits, moves and removes parts at random, `--count` times on each side of each body.
 class RandomFitter {
 public:
-    RandomFitter(Playtest& test, Player& player) : test(test), player(player), mechanic(test, player), random(test.options.seed) {}
+    RandomFitter(Playtest& test, Player& player)
+        : test(test), player(player), mechanic(test, player), random(test.options.seed) {}
 
     void Play() {
         test.StartGame();
@@ -56,7 +57,8 @@ private:
 
     std::map<std::string, int> CountParts() const {
         std::map<std::string, int> counts;
-        for (const auto& entry : GameOf(test).inventory->GetInventoryAnyPartType(GarageInventoryType::Part)) counts[entry.id] = entry.count;
+        for (const auto& entry : GameOf(test).inventory->GetInventoryAnyPartType(GarageInventoryType::Part))
+            counts[entry.id] = entry.count;
         for (const auto& bot : test.Game().userData.ownedBots) {
             for (const auto& part : bot->botParts) ++counts[part->id];
         }
@@ -68,7 +70,8 @@ private:
         const int cell = Draw(cells.size());
         const auto part = cells[cell]->currentPart;
         if (!part || part->isFixedPart) {
-            const auto listed = GameOf(test).inventory->GetInventoryOfPartType(GarageInventoryType::Part, PlacementOn(side));
+            const auto listed =
+                GameOf(test).inventory->GetInventoryOfPartType(GarageInventoryType::Part, PlacementOn(side));
             const GarageInventoryData& entry = listed[Draw(listed.size())];
             if (entry.count == 0) return;
             mechanic.PickUpTile(entry.id);
@@ -83,7 +86,8 @@ private:
             test.Check(!cells[cell]->currentPart, "a removed part frees its cells");
             ++tally["removals"];
         }
-        test.Check(GameOf(test).botManager->FindMisfits(mechanic.Robot()).empty(), "no part overlaps another or leaves its grid");
+        test.Check(GameOf(test).botManager->FindMisfits(mechanic.Robot()).empty(),
+                   "no part overlaps another or leaves its grid");
     }
 
     void DropOn(int cell, const char* kind) {

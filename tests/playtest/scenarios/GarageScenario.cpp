@@ -3,7 +3,6 @@
 #include "app/GameManager.h"
 #include "app/db/DBManager.h"
 #include "app/db/DBRecords.h"
-#include "app/popups/SettingSwitch.h"
 #include "app/save/UserData.h"
 #include "app/ui/UIManager.h"
 #include "app/ui/UIStates.h"
@@ -22,6 +21,7 @@
 #include "garage/inventory/PartType.h"
 #include "garage/result/MatchFinishView.h"
 #include "garage/rewards/MilestoneManager.h"
+#include "playtest/driver/Fighter.h"
 #include "playtest/driver/Mechanic.h"
 #include "playtest/driver/Player.h"
 #include "playtest/driver/Playtest.h"
@@ -39,7 +39,8 @@ public:
 
     void Play() {
         Start();
-        for (int matches = 0; !AffordableBlueprint() || Game().milestoneManager->GetCurrentMilestones() == 0; ++matches) {
+        for (int matches = 0; !AffordableBlueprint() || Game().milestoneManager->GetCurrentMilestones() == 0;
+             ++matches) {
             test.Check(matches < 20, "a blueprint and the first milestone are won in 20 matches");
             FightMatch();
         }
@@ -119,7 +120,8 @@ private:
         mechanic.PickUpTile(part.partsId);
         mechanic.HoldOver(0);
         mechanic.Drop();
-        test.Check(mechanic.Robot().botParts.back()->id == part.partsId && Stats() != bareStats, "the fitted part shows in the stats");
+        test.Check(mechanic.Robot().botParts.back()->id == part.partsId && Stats() != bareStats,
+                   "the fitted part shows in the stats");
     }
 
     void Unequip() {
@@ -142,7 +144,7 @@ private:
     void ChangeSetting() {
         player.Tap("buttonSetting");
         WaitForPopup(test, PopupState::Setting);
-        player.Tap(Player::Find<SettingSwitch>());
+        player.Tap("buttonOn");
         player.Tap("buttonClose");
         WaitForNoPopup(test);
         test.Check(ToJson(Game().userData->userSetting) != ToJson(UserSetting()), "a setting has changed");

@@ -11,7 +11,9 @@
 #include "battle/skills/Skill.h"
 #include "playtest/driver/Fighter.h"
 #include "playtest/driver/MatchWatch.h"
+#include "playtest/driver/Player.h"
 #include "playtest/driver/Scenario.h"
+#include "playtest/scenarios/Shell.h"
 
 namespace gb {
 namespace {
@@ -23,7 +25,7 @@ public:
 
     void Play() {
         test.StartGame();
-        test.WaitFor("the game to be ready", [&] { return test.Game().gameReady; });
+        WaitForScreen(test, GameState::MainMenu);
         // The trophies that it wins on the way change nothing.
         auto& bands = test.Game().gameConfig.aiConfig.difficultyConfigs;
         bands = {isLastBand ? bands.back() : bands.front()};
@@ -40,7 +42,7 @@ private:
     OfflineMatchManager& Match() const { return *Game().offlineMatchManager; }
 
     void PlayOne() {
-        Game().ui->ChangeState(GameState::Gameplay, {true});
+        hands.Tap("buttonPlay");
         test.WaitFor("the arena", [&] { return Match().matchPrepareFinish; });
         test.Wait(2);
         ShootOnce("matchmaking");
@@ -61,14 +63,17 @@ private:
     }
 
     void Leave() {
-        Game().ui->ChangeState(GameState::LevelMenu);
-        test.WaitFor("the level menu", [&] { return Game().ui->currentState == GameState::LevelMenu; });
-        Match().ResetEverything();
+        WaitForScreen(test, GameState::MatchFinished);
+        test.Wait(1);
+        ShootOnce(fmt::format("podium-{}", Match().matchData.rank));
+        hands.Tap("btnContinue");
+        WaitForScreen(test, GameState::MainMenu);
     }
 
     void CheckNothingIsLeft() {
         // A robot that ends a match dead has spent its hidden boxes, until the next one starts.
-        int count = Scene::ObjectCount();
+        // The pool of reward icons grows to the most that have flown at once.
+        int count = Scene::ObjectCount() - CountObjects(*Game().ui->containerRewardParticle);
         for (const CharacterController* robot : Match().characterObjDictionary) {
             for (const CollectibleBox* box : robot->boxesToSpawnAfterDeath) count -= CountObjects(*box->Object());
         }
@@ -92,7 +97,8 @@ private:
         for (const CharacterController* robot : Match().characterObjDictionary) {
             if (glm::distance(robot->Object()->Position(), player.Object()->Position()) > 7) continue;
             for (const auto& skill : robot->skills) {
-                const float age = test.Game().gameConfig.skillConfig.Find(skill->type)->cooldownInSec - skill->cooldownTimer;
+                const float age =
+                    test.Game().gameConfig.skillConfig.Find(skill->type)->cooldownInSec - skill->cooldownTimer;
                 if (age > 0.15f && age < 0.25f) ShootOnce("skill-" + EnumName(skill->type));
             }
         }
@@ -103,6 +109,7 @@ private:
     }
 
     Playtest& test;
+    Player hands{test};
     MatchWatch watch;
     const bool isLastBand;
     std::optional<int> objectCount;
