@@ -12,5 +12,7 @@ namespace gb {
 Json MeasureScene(const std::filesystem::path& scene);
 /// Goes round the garage's tabs and the trophy road with about 200 parts in the inventory.
 Json MeasureGarage();
+/// Plays a whole match undrawn, for "sim_x_realtime", and again with every frame drawn.
+Json MeasureMatch();
 
 }  // namespace gb

@@ -10,6 +10,7 @@ int main(int argc, char** argv) {
     const std::filesystem::path sources = GEARBOUT_SOURCE_FOLDER;
     const std::map<std::string, std::function<gb::Json()>> benches{
         {"garage", gb::MeasureGarage},
+        {"match", gb::MeasureMatch},
         {"scene", [&] { return gb::MeasureScene(sources / "tools/bench/Scene.xml"); }},
         {"server", [&] { return gb::MeasureServerStartUp(sources / "content/Server"); }},
     };
