@@ -1,7 +1,9 @@
+#include "battle/hud/GameplayView.h"
 #include "battle/robot/BotView.h"
 #include "battle/robot/CharacterController.h"
 #include "engine/core/RecordJson.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/ui/Text.h"
 #include "online/OnlineTest.h"
 #include "online/pvp/PvpManager.h"
 #include "protocol/serverapi.pb.h"
@@ -65,6 +67,20 @@ TEST_F(RealtimeMatch, BadPacketsAreDropped) {
 
     test.Wait(0.5);
     EXPECT_EQ(Pvp().MakePacketHeader().sequence(), 1) << "nothing is sent without a joined match";
+}
+
+TEST_F(RealtimeMatch, ItsClockAndRobotsGoWithTheBattleScreen) {
+    pb::PacketTimer timer;
+    timer.set_globaltimer(42);
+    Receive(pb::OPCODE_TIMER, timer);
+    Ui().ChangeState(GameState::Gameplay);
+    WaitFor(GameState::Gameplay);
+    Pvp().OnMatchPresence({.joins = {{Me()}, {"mia"}}});
+    Start(9);
+    Dress(ToJson(*User().ownedBots.at(0)));
+    test.Wait(20);
+    Receive(pb::OPCODE_TIMER, timer);
+    EXPECT_EQ(Ui().CurrentScreen<GameplayView>()->matchTimerText->text, "42");
 }
 
 }  // namespace

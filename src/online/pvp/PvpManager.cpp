@@ -9,12 +9,14 @@
 #include "app/framework/Orvel.h"
 #include "app/ui/UIManager.h"
 #include "app/util/Collections.h"
+#include "battle/hud/GameplayView.h"
 #include "battle/robot/BotManager.h"
 #include "battle/robot/CharacterController.h"
 #include "engine/core/RecordJson.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Model.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/Text.h"
 #include "online/pvp/CharacterNetwork.h"
 #include "online/social/SocialManager.h"
 #include "protocol/serverapi.pb.h"
@@ -139,6 +141,11 @@ void PvpManager::UpdateVelocityAndPosition(const pb::PacketUpdate& packet) {
     robot->lerpTimer = robot->lerpRotationTimer = 0;
 }
 
-void PvpManager::OnUpdateMatchTimer(const pb::PacketTimer&) {}
+void PvpManager::OnUpdateMatchTimer(const pb::PacketTimer& packet) {
+    if (gameManager->ui->currentState != GameState::Gameplay) return;
+    if (const GameplayView* screen = gameManager->ui->CurrentScreen<GameplayView>()) {
+        screen->matchTimerText->text = std::to_string(packet.globaltimer());
+    }
+}
 
 }  // namespace gb
