@@ -64,6 +64,7 @@ TEST_F(RealtimeMatch, BadPacketsAreDropped) {
     EXPECT_FALSE(robot.botView);
     Dress(ToJson(good));
     EXPECT_TRUE(robot.botView);
+    EXPECT_EQ(robot.skills.size(), 1u);
 
     test.Wait(0.5);
     EXPECT_EQ(Pvp().MakePacketHeader().sequence(), 1) << "nothing is sent without a joined match";

@@ -61,7 +61,8 @@ void CharacterController::SetSkinAndSkill(std::shared_ptr<BotData> bot) {
     originalSpeed = characterStatus.speed;
     SeatStack();
 
-    skillView = gameplayView->skillView;
+    // A robot of a realtime match has no views.
+    if (gameplayView) skillView = gameplayView->skillView;
     for (const auto& part : bot->botParts) {
         std::shared_ptr<Skill> skill = SkillUtilities::GetSkill(gameManager->db->GetPartsDb(part->id).skill);
         if (!skill) continue;

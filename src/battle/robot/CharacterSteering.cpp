@@ -88,7 +88,7 @@ void CharacterController::OnLateUpdate() {
 
 void CharacterController::OnCollisionEnter(const Collision& collision) {
     CharacterController* other = match ? match->FindRobot(collision.other.Object()) : nullptr;
-    if (!other) return;
+    if (!other || !gameplayView) return;
     if (!isBot) gameManager->haptic->HardHaptic();
 
     const GeneralConfig& config = Config().generalConfig;
