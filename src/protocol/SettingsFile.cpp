@@ -19,7 +19,6 @@ std::string Trimmed(const std::string& text) {
 
 SettingValues ReadSettingsFile(const std::filesystem::path& file) {
     std::ifstream input(file);
-    if (!input) throw std::runtime_error(fmt::format("cannot read the settings file {}", file.string()));
     SettingValues values;
     std::string line;
     for (int number = 1; std::getline(input, line); ++number) {
@@ -31,6 +30,7 @@ SettingValues ReadSettingsFile(const std::filesystem::path& file) {
         }
         values[Trimmed(line.substr(0, equals))] = Trimmed(line.substr(equals + 1));
     }
+    if (!input.eof()) throw std::runtime_error(fmt::format("cannot read the settings file {}", file.string()));
     return values;
 }
 
