@@ -84,12 +84,28 @@ void ShowAnAlert(Playtest& test, Player& player) {
     test.WaitFor("the alert to close", [&] { return !native.IsShowingNativeAlert(); });
 }
 
+void ShowThePopups(Playtest& test, Player& player) {
+    UIManager& ui = *GameOf(test).ui;
+    ui.QueuePopup(PopupState::Setting);
+    ui.QueuePopup(PopupState::General, {Action([&] { ui.PopPopup(); })});
+    WaitForPopup(test, PopupState::Setting);
+    test.Wait(0.5);
+    test.Shot("settings");
+    player.Tap("buttonClose");
+    WaitForPopup(test, PopupState::General);
+    test.Wait(0.5);
+    test.Shot("general");
+    player.Tap("okButton");
+    WaitForNoPopup(test);
+}
+
 void Boot(Playtest& test, Player& player) {
     StartTwice(test);
     StartWithTheServerDown(test, player);
     LoseTheServerBeforeItTellsTheTime(test, player);
     LoseTheServerInTheBackground(test, player);
     ShowAnAlert(test, player);
+    ShowThePopups(test, player);
 }
 
 GB_SCENARIO("boot", Boot);
