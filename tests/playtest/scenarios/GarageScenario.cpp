@@ -44,7 +44,8 @@ public:
             test.Check(matches < 20, "a blueprint and the first milestone are won in 20 matches");
             FightMatch();
         }
-        const PartsDB& part = *AffordableBlueprint();
+        // A copy: the database does not outlive the restart.
+        const PartsDB part = *AffordableBlueprint();
         Research(part);
         Fit(part);
         Unequip();
