@@ -24,8 +24,9 @@ class RunningGame {
 public:
     RunningGame(const fs::path& dataFolder, const std::string& environment) {
         const std::string command = fmt::format(
-            "echo $$; exec env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR=/nowhere "
-            "LC_ALL=en_US.UTF-8 ALSOFT_DRIVERS=null {} '{}' --size 90x160 --data-dir '{}' 2>&1",
+            "echo $$; exec env --default-signal -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "
+            "XDG_RUNTIME_DIR=/nowhere LC_ALL=en_US.UTF-8 ALSOFT_DRIVERS=null {} '{}' --size 90x160 --data-dir '{}' "
+            "2>&1",
             environment, (ProgramFolder() / "gearbout").string(), dataFolder.string());
         pipe = popen(command.c_str(), "r");
         if (fscanf(pipe, "%d%*c", &process) != 1) throw std::runtime_error("the shell did not start");
