@@ -29,6 +29,7 @@
 #include "online/pvp/PvpManager.h"
 #include "online/social/SocialHandler.h"
 #include "services/tracking/TrackingHandler.h"
+#include "tutorial/TutorialManager.h"
 
 namespace gb {
 
@@ -49,6 +50,7 @@ void GameManager::Init(Main& inMain) {
 
 void GameManager::CreateManagers() {
     soundManager = std::make_unique<SoundManager>();
+    tutorial = std::make_unique<TutorialManager>();
     db = std::make_unique<DBManager>(Orvel::Copy());
     time = std::make_unique<TimeManager>(*userData);
     asset = std::make_unique<AssetManager>();
@@ -82,6 +84,7 @@ void GameManager::StartManagers(int64_t onlineTime) {
     db->Init(asset->GetDatabaseText());
     userData->FitTo(*db);
     inventory->Init(*this);
+    tutorial->Init(*this);
     modelFactory->Init(*asset);
     botManager->Init(*userData, *db, *modelFactory);
 
@@ -110,6 +113,7 @@ void GameManager::DoUpdate(float dtSec) {
 }
 
 void GameManager::FixedStep() {
+    tutorial->DoUpdate(fixedTimeStep);
     offlineMatchManager->DoUpdate(fixedTimeStep);
     haptic->DoUpdate(fixedTimeStep);
     ui->DoUpdate(fixedTimeStep);

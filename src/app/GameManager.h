@@ -28,6 +28,7 @@ class SoundManager;
 class StageManager;
 class Template;
 class TimeManager;
+class TutorialManager;
 class UIManager;
 struct UserData;
 
@@ -87,6 +88,7 @@ public:
     Handle<StageManager> stageManager;
 
     std::unique_ptr<SoundManager> soundManager;
+    std::unique_ptr<TutorialManager> tutorial;
     std::unique_ptr<DBManager> db;
     std::unique_ptr<TimeManager> time;
     std::unique_ptr<AssetManager> asset;

@@ -21,6 +21,7 @@
 #include "services/tracking/TrackingHandler.h"
 #include "tutorial/TutorialSteps.h"
 #include "tutorial/overlay/TutorialUI.h"
+#include "app/GameManager.h"
 
 namespace gb {
 

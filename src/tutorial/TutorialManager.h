@@ -6,7 +6,6 @@
 #include "app/config/RewardConfigs.h"
 #include "engine/core/Handle.h"
 #include "engine/flow/Routine.h"
-#include "tutorial/BaseTutorial.h"
 #include "tutorial/TutorialData.h"
 #include "tutorial/TutorialSteps.h"
 

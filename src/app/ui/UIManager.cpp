@@ -12,6 +12,7 @@
 #include "engine/scene/ComponentType.h"
 #include "garage/home/HUDCurrencyView.h"
 #include "garage/road/RewardsMilestonePopup.h"
+#include "tutorial/overlay/TutorialUI.h"
 
 namespace gb {
 
@@ -22,6 +23,7 @@ void UIManager::Init(Main& inMain) {
     gameManager = inMain.gameManager;
     RegisterTemplates();
     currencyView = hudCurrencyViewPrefab->Instantiate<HUDCurrencyView>(hudContainer);
+    tutorialUI->Init(*gameManager);
     FillFloatingTextPools();
     for (int i = 0; i < 10; ++i) InstantiateRewardParticle();
     StartRoutine(ProcessPopup());

@@ -19,6 +19,7 @@ class FloatingText;
 class HUDCurrencyView;
 class RewardParticle;
 class SpriteAtlas;
+class TutorialUI;
 struct RewardFlight;
 
 struct PendingPopup {
@@ -36,7 +37,7 @@ public:
               matchFinishView, loadingPopupPrefab, noInternetPopupPrefab, generalPopupPrefab, rewardsMilestonePopup,
               rewardMilestoneClaimPopup, settingPopupPrefab, researchResultPopupPrefab, gameOverPopup,
               loadingTransition, floatingTextUiPrefab, floatingTextGameplayPrefab, hudCurrencyViewPrefab,
-              rewardParticlePrefab);
+              rewardParticlePrefab, tutorialUI);
 
     void Init(Main& inMain);
     /// The trophy road's and the battle screen's share of the fixed step.
@@ -108,6 +109,7 @@ public:
     Handle<SceneObject> containerRewardParticle;
     /// Lasts as long as the game; screens and popups show and hide it.
     Handle<HUDCurrencyView> currencyView;
+    Handle<TutorialUI> tutorialUI;
     /// Only grows.
     std::vector<Handle<RewardParticle>> rewardParticlePool;
 

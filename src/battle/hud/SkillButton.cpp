@@ -54,6 +54,7 @@ void SkillButton::Refresh() {
 
 void SkillButton::OnPointerDown(const PointerEvent&) {
     if (character && character->IsLive()) character->DoUseSkill(skillIndex);
+    onPressed.Emit();
 }
 
 }  // namespace gb

@@ -5,6 +5,7 @@
 #include "engine/core/Color.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/PointerHandler.h"
+#include "engine/core/Signal.h"
 
 namespace gb {
 
@@ -30,6 +31,8 @@ public:
 
     void OnPointerDown(const PointerEvent&) override;
 
+    /// After the skill has been tried.
+    Signal<> onPressed;
     /// "Ready", "Cooldown" or "Insufficient": the trigger set last.
     std::string lastAnim;
 

@@ -85,13 +85,17 @@ void OfflineMatchManager::SyncMatchTimer(int64_t offlineDeltaTime) {
 }
 
 void OfflineMatchManager::OnFinishMatch(bool isTimesUp) {
+    const int playerId = playerCharacter->baseId;
+    matchRewards = gameManager->matchRewardManager->GetRewardsAtRank(RankOf(playerId), playerId);
+    Conclude({isTimesUp, matchRewards});
+}
+
+void OfflineMatchManager::Conclude(StateValues gameOver) {
     matchPrepareFinish = false;
     startRoutine.Stop();
-    const int playerId = playerCharacter->baseId;
-    const int rank = RankOf(playerId);
-    matchRewards = gameManager->matchRewardManager->GetRewardsAtRank(rank, playerId);
+    const int rank = RankOf(playerCharacter->baseId);
     currentMatchState = OfflineMatchState::Finished;
-    gameManager->ui->QueuePopup(PopupState::GameOver, {isTimesUp, matchRewards});
+    gameManager->ui->QueuePopup(PopupState::GameOver, std::move(gameOver));
 
     for (CharacterController* robot : characterObjDictionary) {
         robot->StopRespawnCoroutine();

@@ -12,6 +12,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Template.h"
 #include "garage/inventory/Reward.h"
+#include "app/ui/StateChangePayload.h"
 
 namespace gb {
 
@@ -37,6 +38,8 @@ public:
     void DoUpdate(float dt);
     /// Queues the game-over popup with {isTimesUp, matchRewards}.
     void OnFinishMatch(bool isTimesUp);
+    /// Ends the match with those values for the game-over popup: for scripts that decide the rewards themselves.
+    void Conclude(StateValues gameOver);
     /// Strips the robots and destroys the arena.
     void ResetEverything();
     /// Takes the milliseconds spent in the background off the clock.

@@ -29,6 +29,7 @@
 #include "engine/ui/Text.h"
 #include "garage/inventory/InventoryManager.h"
 #include "services/tracking/TrackingHandler.h"
+#include "tutorial/TutorialManager.h"
 
 namespace gb {
 
@@ -60,6 +61,8 @@ void OfflineMatchManager::StartOfflineMatch(bool showMatchMaking) {
 Routine OfflineMatchManager::RunStart(bool showMatchMaking) {
     co_await NextFrame();
     co_await Until([this] { return IsInBattle(); });
+    // Short frames may have held no fixed step so far, and this is a script's last chance to change the switches.
+    gameManager->tutorial->Poll();
 
     if (useEncore) gameManager->encoreManager->Reset(gameplayView);
     GenerateMap(forceMap, forceMapIndex);

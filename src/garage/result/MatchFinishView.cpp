@@ -142,6 +142,13 @@ void MatchFinishView::AddTile(const Reward& reward, bool isFirst) {
     itemRewardLines.push_back(reward);
 }
 
+void MatchFinishView::KeepPlaces(size_t count) {
+    for (size_t place = count; place < pedestals.size(); ++place) {
+        pedestals[place]->SetActive(false);
+        playerNames.at(place)->Object()->Parent()->SetActive(false);
+    }
+}
+
 bool MatchFinishView::IsStateCorrect() const {
     return handle.ui->currentState == GameState::MatchFinished && !isAnimating;
 }

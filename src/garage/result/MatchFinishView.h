@@ -21,7 +21,7 @@ struct PartsDB;
 /// rewards (std::vector<Reward>), and an Action, which may be empty, for when the scrap has flown to its counter.
 class MatchFinishView : public OrvelUI {
 public:
-    GB_DERIVED_FIELDS(OrvelUI, playerNames, txtWinner, txtRewardsHeader, txtBtnContinue, rootRewardContainer,
+    GB_DERIVED_FIELDS(OrvelUI, playerNames, pedestals, txtWinner, txtRewardsHeader, txtBtnContinue, rootRewardContainer,
                       itemRewardPrefab, btnContinue, botContainers, durationBeforeTransitionToPodium);
 
     void Init() override;
@@ -29,6 +29,8 @@ public:
     Routine Exit() override;
 
     void RefreshText();
+    /// Hides the places after that many, for a match of fewer robots.
+    void KeepPlaces(size_t count);
     bool IsStateCorrect() const;
     void OnButtonContinuePressed();
     void OnRestartButtonPressed();
@@ -52,6 +54,7 @@ private:
     void FlyIcons(const Reward& reward, Vec3 from);
     std::string Numbered(const std::string& name) const { return name + std::to_string(playerRank + 1); }
 
+    std::vector<Handle<SceneObject>> pedestals;
     Handle<Text> txtWinner;
     Handle<Text> txtRewardsHeader;
     Handle<Text> txtBtnContinue;

@@ -4,6 +4,7 @@
 #include "engine/core/Format.h"
 #include "engine/core/RecordJson.h"
 #include "services/tracking/TrackingHandler.h"
+#include "tutorial/TutorialManager.h"
 
 namespace gb {
 
@@ -48,7 +49,9 @@ void TrackingHandler::TrackGameEnded() {
 
 Json TrackingHandler::Mission(const std::string& missionType, const std::string& missionName) const {
     const int attempt = main->userData.numberOfBattle;
-    return {{"is_tutorial", false},
+    using enum TutorialEvent;
+    const TutorialEvent tutorial = main->gameManager->tutorial->currTutorial;
+    return {{"is_tutorial", tutorial <= Level5 && tutorial != Garage},
             {"type", missionType},
             {"name", missionName},
             {"id", FormatOne(attempt)},

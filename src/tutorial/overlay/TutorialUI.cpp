@@ -18,6 +18,7 @@
 #include "tutorial/overlay/BubbleMonster.h"
 #include "tutorial/overlay/DialoguePopup.h"
 #include "tutorial/overlay/TutorialPointer.h"
+#include "engine/scene/SceneObject.h"
 
 namespace gb {
 

@@ -6,6 +6,7 @@
 #include "engine/core/Signal.h"
 #include "engine/scene/Component.h"
 #include "tutorial/TutorialSteps.h"
+#include "engine/scene/SceneObject.h"
 
 namespace gb {
 

@@ -8,6 +8,7 @@
 #include "battle/robot/CharacterController.h"
 #include "protocol/ApiRecords.h"
 #include "tutorial/TutorialManager.h"
+#include "app/GameManager.h"
 
 namespace gb {
 

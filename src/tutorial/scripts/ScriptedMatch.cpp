@@ -14,6 +14,7 @@
 #include "engine/flow/Tween.h"
 #include "engine/scene/Component.h"
 #include "protocol/ApiRecords.h"
+#include "app/GameManager.h"
 
 namespace gb {
 

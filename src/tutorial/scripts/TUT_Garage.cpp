@@ -31,6 +31,8 @@
 #include "tutorial/TutorialManager.h"
 #include "tutorial/TutorialSteps.h"
 #include "tutorial/overlay/TutorialUI.h"
+#include "app/db/DBRecords.h"
+#include "app/GameManager.h"
 
 namespace gb {
 

@@ -36,6 +36,8 @@
 #include "services/tracking/TrackingHandler.h"
 #include "tutorial/TutorialSteps.h"
 #include "tutorial/overlay/TutorialUI.h"
+#include "app/GameManager.h"
+#include "engine/scene/RectTransform.h"
 
 namespace gb {
 

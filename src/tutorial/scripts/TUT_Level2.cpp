@@ -37,6 +37,8 @@
 #include "protocol/ApiRecords.h"
 #include "tutorial/TutorialSteps.h"
 #include "tutorial/overlay/TutorialUI.h"
+#include "app/GameManager.h"
+#include "tutorial/TutorialManager.h"
 
 namespace gb {
 

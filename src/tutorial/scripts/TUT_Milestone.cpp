@@ -15,6 +15,7 @@
 #include "platform/desktop/Overlay.h"
 #include "services/tracking/TrackingHandler.h"
 #include "tutorial/overlay/TutorialUI.h"
+#include "app/GameManager.h"
 
 namespace gb {
 

@@ -6,6 +6,9 @@
 #include "engine/flow/MainThread.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
+#include "tutorial/TutorialManager.h"
+#include "app/config/Parameter.h"
+#include "app/Main.h"
 
 namespace gb {
 
@@ -63,11 +66,18 @@ Main& Playtest::Game() const {
 
 void Playtest::Step() {
     Check(MainThread::WaitForPendingWork(NETWORK_PATIENCE), "the network answers or times out");
+    if (!playsTutorials) PassOverTutorials();
     clock.Advance(1.0 / options.fps);
     Engine::Instance().Step([this] {
         if (renderer && ++frames % options.drawEvery == 0) Draw();
     });
     if (afterFrame) afterFrame();
+}
+
+void Playtest::PassOverTutorials() {
+    Main* game = running ? running->Game() : nullptr;
+    if (!game || !game->initialized || !game->userData.tutorialDatas.empty()) return;
+    game->userData.tutorialDatas = TutorialManager::Records(Parameter::TUTORIAL_FINISHED_FLAG);
 }
 
 void Playtest::Draw() {

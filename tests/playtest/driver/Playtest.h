@@ -71,6 +71,8 @@ public:
     ManualClock clock;
     /// For the next PrepareGame or StartGame. Its desktop answers from, and records into, the fields below.
     HostOptions host;
+    /// Otherwise a new save starts past the tutorials.
+    bool playsTutorials = false;
     bool isOnline = true;
     std::vector<std::string> opened;
     int pulses = 0;
@@ -81,6 +83,7 @@ public:
 
 private:
     void Draw();
+    void PassOverTutorials();
 
     ErrorLog log;
     std::vector<std::string> expectedErrors;

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <optional>
+#include <random>
 #include <set>
 #include <string>
 
@@ -29,6 +30,8 @@
 #include "tutorial/overlay/DialoguePopup.h"
 #include "tutorial/overlay/TutorialPointer.h"
 #include "tutorial/overlay/TutorialUI.h"
+#include "engine/scene/RectTransform.h"
+#include "playtest/scenarios/Services.h"
 
 namespace gb {
 
