@@ -16,8 +16,6 @@
 #include "battle/robot/CharacterController.h"
 #include "engine/assets/Resources.h"
 #include "garage/rewards/MilestoneManager.h"
-#include "platform/desktop/Overlay.h"
-#include "protocol/ApiRecords.h"
 #include "services/tracking/TrackingHandler.h"
 #include "tutorial/TutorialSteps.h"
 #include "tutorial/overlay/TutorialUI.h"

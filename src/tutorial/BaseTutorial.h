@@ -4,8 +4,6 @@
 
 #include "app/ui/UIStates.h"
 #include "engine/flow/Wait.h"
-#include "platform/desktop/Overlay.h"
-#include "protocol/ApiRecords.h"
 #include "tutorial/TutorialManager.h"
 
 namespace gb {

@@ -3,7 +3,6 @@
 #include <memory>
 #include <vector>
 
-#include "app/config/RewardConfigs.h"
 #include "engine/core/Handle.h"
 #include "engine/flow/Routine.h"
 #include "tutorial/TutorialData.h"

@@ -16,7 +16,6 @@
 #include "garage/rewards/MatchRewardManager.h"
 #include "garage/rewards/MilestoneManager.h"
 #include "playtest/driver/Mechanic.h"
-#include "protocol/ApiRecords.h"
 
 namespace gb {
 

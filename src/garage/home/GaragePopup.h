@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "app/legacy/MainMenu.h"
 #include "app/ui/OrvelUI.h"
 #include "app/ui/StateChangePayload.h"
 #include "garage/inventory/Reward.h"

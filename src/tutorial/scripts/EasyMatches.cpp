@@ -6,7 +6,6 @@
 #include "battle/hud/GameplayView.h"
 #include "battle/match/OfflineMatchManager.h"
 #include "battle/robot/CharacterController.h"
-#include "protocol/ApiRecords.h"
 #include "tutorial/TutorialManager.h"
 #include "app/GameManager.h"
 

@@ -13,7 +13,6 @@
 #include "battle/robot/CharacterController.h"
 #include "engine/flow/Tween.h"
 #include "engine/scene/Component.h"
-#include "protocol/ApiRecords.h"
 #include "app/GameManager.h"
 
 namespace gb {

@@ -27,7 +27,6 @@
 #include "garage/inventory/PartType.h"
 #include "garage/research/ResearchResultPopup.h"
 #include "garage/research/ResearchView.h"
-#include "platform/desktop/Overlay.h"
 #include "tutorial/TutorialManager.h"
 #include "tutorial/TutorialSteps.h"
 #include "tutorial/overlay/TutorialUI.h"
@@ -124,7 +123,7 @@ Routine TUT_Garage::FitThePart() {
     co_await PickFirstTile({0, 50}, LARGE_TEXT, CopyEnum::TUTORIAL_PART_DETAIL, card);
     co_await Breathe();
 
-    Say({0, 800}, LARGE_TEXT, CopyEnum::TUTORIAL_PART_EQUIP);
+    Say({0, 760}, LARGE_TEXT, CopyEnum::TUTORIAL_PART_EQUIP);
     // The hand starts from the card while that is open, and else from the list.
     for (std::optional<bool> isFromCard; Held(GarageInventoryType::Part) >= held;) {
         const BuildView::Side* side = editor.FindSide(editor.currentType);

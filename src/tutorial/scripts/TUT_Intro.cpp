@@ -31,8 +31,6 @@
 #include "garage/inventory/Reward.h"
 #include "garage/result/MatchFinishView.h"
 #include "garage/rewards/MatchRewardManager.h"
-#include "platform/desktop/Overlay.h"
-#include "protocol/ApiRecords.h"
 #include "services/tracking/TrackingHandler.h"
 #include "tutorial/TutorialSteps.h"
 #include "tutorial/overlay/TutorialUI.h"

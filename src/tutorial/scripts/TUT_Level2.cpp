@@ -16,6 +16,7 @@
 #include "battle/hud/CharacterFloatingView.h"
 #include "battle/hud/GameplayView.h"
 #include "battle/hud/SkillButton.h"
+#include "battle/hud/VirtualJoystick.h"
 #include "battle/hud/SkillView.h"
 #include "battle/match/CameraController.h"
 #include "battle/match/OfflineMatchManager.h"
@@ -33,12 +34,11 @@
 #include "garage/result/MatchFinishView.h"
 #include "garage/rewards/MatchRewardManager.h"
 #include "garage/rewards/RewardParticle.h"
-#include "platform/desktop/Overlay.h"
-#include "protocol/ApiRecords.h"
 #include "tutorial/TutorialSteps.h"
 #include "tutorial/overlay/TutorialUI.h"
 #include "app/GameManager.h"
 #include "tutorial/TutorialManager.h"
+#include "engine/ui/Button.h"
 
 namespace gb {
 

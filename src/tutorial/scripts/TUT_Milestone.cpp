@@ -12,7 +12,6 @@
 #include "garage/road/ItemRewardMilestone.h"
 #include "garage/road/RewardMilestoneItemUI.h"
 #include "garage/road/RewardsMilestonePopup.h"
-#include "platform/desktop/Overlay.h"
 #include "services/tracking/TrackingHandler.h"
 #include "tutorial/overlay/TutorialUI.h"
 #include "app/GameManager.h"

@@ -19,7 +19,6 @@
 #include "garage/home/GaragePopup.h"
 #include "garage/inventory/InventoryView.h"
 #include "garage/inventory/ItemView.h"
-#include "platform/desktop/Overlay.h"
 #include "playtest/driver/Fighter.h"
 #include "playtest/driver/Player.h"
 #include "playtest/driver/Playtest.h"
