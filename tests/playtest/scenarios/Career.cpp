@@ -147,7 +147,7 @@ private:
 
     void CheckJournal() {
         std::set<int> steps;
-        for (const Json& event : JournalEvents(test, "publisher", "mission_step")) steps.insert(event.at("mission_step_num").get<int>());
+        for (const Json& event : JournalEvents(test, "publisher", "mission_step")) steps.insert(event.at("additional_data").at("mission_step_num").get<int>());
         test.report["mission_steps"] = steps.size();
         test.Check(isRough || steps.size() == 19, "all 19 mission steps are in the journal");
     }
