@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/GameManager.h"
 #include "app/GameSupport.h"
 #include "app/Main.h"
 #include "app/config/Parameter.h"
@@ -19,7 +20,6 @@
 #include "services/tracking/TrackingHandler.h"
 #include "tutorial/TutorialSteps.h"
 #include "tutorial/overlay/TutorialUI.h"
-#include "app/GameManager.h"
 
 namespace gb {
 
@@ -33,13 +33,15 @@ void BaseTutorial::ShowUI(size_t index, SceneObject* target) const {
         const Vec2 anchor(data.xAnchor, data.yAnchor);
         const Vec2 place = data.localPosition;
         if (data.type == TutorialUIType::Text) {
-            Overlay().ShowTutorialText(place, data.size, copyOf(data.copyEnumText), copyOf(data.copyEnumCharacterName), data.showContinue, data.expression, anchor);
+            Overlay().ShowTutorialText(place, data.size, copyOf(data.copyEnumText), copyOf(data.copyEnumCharacterName),
+                                       data.showContinue, data.expression, anchor);
         } else if (data.type == TutorialUIType::Spotlight && !target) {
             Overlay().ShowSpotLight(place, data.size, anchor);
         } else if (data.type == TutorialUIType::Spotlight) {
             Overlay().ShowSpotLight(Overlay().GetTargetPosition(target) + place, data.size);
         } else if (data.type == TutorialUIType::Hand && target) {
-            Overlay().ShowHintHand(data.handDirection, Overlay().GetTargetPosition(target) + place, data.loopHandAnimation);
+            Overlay().ShowHintHand(data.handDirection, Overlay().GetTargetPosition(target) + place,
+                                   data.loopHandAnimation);
         }
     }
 }

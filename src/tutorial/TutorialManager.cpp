@@ -75,7 +75,8 @@ void TutorialManager::Init(GameManager& inGameManager) {
         handle.uiSteps = LoadSteps(handle.tutorialEvent);
         handle.tutorial = MakeScript(handle);
     }
-    if (!IsDone(TutorialEvent::Intro) || !IsDone(TutorialEvent::Level2)) gameManager->stateToGoInInit = GameState::Gameplay;
+    if (!IsDone(TutorialEvent::Intro) || !IsDone(TutorialEvent::Level2))
+        gameManager->stateToGoInInit = GameState::Gameplay;
 }
 
 /// Keeps the progress of the tutorials that still exist; the new ones start afresh.
@@ -110,7 +111,8 @@ void TutorialManager::ShowTutorial(TutorialHandle& handle) {
 }
 
 Routine TutorialManager::RunTutorial(TutorialHandle& handle) {
-    gameManager->main->gameSupport->trackingHandler->TrackTutorialStart(static_cast<int>(handle.tutorialEvent), EnumName(handle.tutorialEvent), 0);
+    gameManager->main->gameSupport->trackingHandler->TrackTutorialStart(static_cast<int>(handle.tutorialEvent),
+                                                                        EnumName(handle.tutorialEvent), 0);
     running = true;
     co_await handle.tutorial->Run();
     if (!IsDone(handle.tutorialEvent)) FinishTutorial(handle);
@@ -119,7 +121,8 @@ Routine TutorialManager::RunTutorial(TutorialHandle& handle) {
 
 void TutorialManager::FinishTutorial(TutorialHandle& handle) {
     handle.Data().flags = Parameter::TUTORIAL_FINISHED_FLAG;
-    gameManager->main->gameSupport->trackingHandler->TrackTutorialEnd(static_cast<int>(handle.tutorialEvent), EnumName(handle.tutorialEvent), static_cast<int64_t>(tutorialTime));
+    gameManager->main->gameSupport->trackingHandler->TrackTutorialEnd(
+        static_cast<int>(handle.tutorialEvent), EnumName(handle.tutorialEvent), static_cast<int64_t>(tutorialTime));
 }
 
 void TutorialManager::CleanUp() {

@@ -38,7 +38,9 @@ public:
     void Poll();
 
     bool IsDone(TutorialEvent tutorialEvent) const;
-    TutorialHandle& HandleOf(TutorialEvent tutorialEvent) { return cachedHandles.at(static_cast<size_t>(tutorialEvent)); }
+    TutorialHandle& HandleOf(TutorialEvent tutorialEvent) {
+        return cachedHandles.at(static_cast<size_t>(tutorialEvent));
+    }
     void ShowTutorial(TutorialHandle& handle);
     void FinishTutorial(TutorialHandle& handle);
     void StopCoroutine() { currentCoroutine.Stop(); }

@@ -19,8 +19,9 @@ GB_ENUM(SpeakerExpression, Default, Cool, Excited);
 
 /// One element of the overlay.
 struct TutorialUIData {
-    GB_FIELDS(type, localPosition, localScale, localRotation, size, xAnchor, yAnchor, fontSize, copyEnumText, copyEnumCharacterName,
-              characterLeftSide, showContinue, expression, handDirection, loopHandAnimation, applyScaleFactor);
+    GB_FIELDS(type, localPosition, localScale, localRotation, size, xAnchor, yAnchor, fontSize, copyEnumText,
+              copyEnumCharacterName, characterLeftSide, showContinue, expression, handDirection, loopHandAnimation,
+              applyScaleFactor);
 
     TutorialUIType type = TutorialUIType::Text;
     /// From the anchor or, in a step that has a target, from that.

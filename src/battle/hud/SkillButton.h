@@ -3,9 +3,9 @@
 #include <string>
 
 #include "engine/core/Color.h"
+#include "engine/core/Signal.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/PointerHandler.h"
-#include "engine/core/Signal.h"
 
 namespace gb {
 

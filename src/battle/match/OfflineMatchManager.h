@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "app/config/AIConfig.h"
+#include "app/ui/StateChangePayload.h"
 #include "battle/ai/AIBotPreset.h"
 #include "battle/match/MatchData.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Template.h"
 #include "garage/inventory/Reward.h"
-#include "app/ui/StateChangePayload.h"
 
 namespace gb {
 

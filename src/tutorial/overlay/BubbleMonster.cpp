@@ -15,7 +15,8 @@ namespace gb {
 GB_COMPONENT(BubbleMonster);
 
 void BubbleMonster::Show(const UIManager& ui, const SceneObject& target) {
-    bubbleText->text = CopyText(Random::Range(0, 2) == 0 ? CopyEnum::GAMEPLAY_MONSTER_BUBBLETEXT_1 : CopyEnum::GAMEPLAY_MONSTER_BUBBLETEXT_2);
+    bubbleText->text = CopyText(Random::Range(0, 2) == 0 ? CopyEnum::GAMEPLAY_MONSTER_BUBBLETEXT_1
+                                                         : CopyEnum::GAMEPLAY_MONSTER_BUBBLETEXT_2);
     Object()->SetActive(true);
     const Vec3 beside = target.Position() + Vec3(5, 0, 0) + Parameter::CHAR_FLOAT_OBJ_OFFSET;
     Object()->SetLocalPosition(Vec3(Util::GetUIPosition(beside, *ui.canvasRect), 0));

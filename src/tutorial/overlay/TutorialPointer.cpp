@@ -32,7 +32,8 @@ void TutorialPointer::OnLateUpdate() {
     const Vec2 spot = Util::GetUIPosition(target->Position(), canvas);
     const Vec2 reach = canvas.Size() / 2.0f - MARGIN;
     const Vec2 place = glm::clamp(spot + HOVER, -reach, reach);
-    Object()->SetLocalPosition(SmoothDamp(Object()->LocalPosition(), Vec3(place, 0), velocity, followSmooth, Time::Delta()));
+    Object()->SetLocalPosition(
+        SmoothDamp(Object()->LocalPosition(), Vec3(place, 0), velocity, followSmooth, Time::Delta()));
     Object()->SetLocalEulerAngles({0, 0, glm::degrees(std::atan2(spot.x - place.x, place.y - spot.y))});
 }
 

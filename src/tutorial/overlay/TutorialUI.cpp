@@ -9,6 +9,7 @@
 #include "engine/flow/Tween.h"
 #include "engine/scene/ComponentType.h"
 #include "engine/scene/RectTransform.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -18,7 +19,6 @@
 #include "tutorial/overlay/BubbleMonster.h"
 #include "tutorial/overlay/DialoguePopup.h"
 #include "tutorial/overlay/TutorialPointer.h"
-#include "engine/scene/SceneObject.h"
 
 namespace gb {
 
@@ -38,8 +38,8 @@ void TutorialUI::Init(GameManager& inGameManager) {
     buttonOverlayClick->onClick.Listen(this, [this] { ButtonOverlayOnClick(); });
 }
 
-void TutorialUI::ShowTutorialText(Vec2 position, Vec2 size, const std::string& text, const std::string& charName, bool showContinue,
-                                  SpeakerExpression expression, Vec2 anchor) {
+void TutorialUI::ShowTutorialText(Vec2 position, Vec2 size, const std::string& text, const std::string& charName,
+                                  bool showContinue, SpeakerExpression expression, Vec2 anchor) {
     RectTransform& box = dialoguePopup->Rect();
     box.SetAnchors(anchor, anchor);
     box.SetPivot(anchor);
@@ -73,7 +73,9 @@ void TutorialUI::ShowSpotLight(Vec2 position, Vec2 size, Vec2 anchor) {
 
 void TutorialUI::HideSpotLight() {
     Tween::KillAll(spotLightParent);
-    Tween::Fade(spotLightParent, 0, DURATION_HIDE).OnComplete(this, [this] { spotLightParent->Object()->SetActive(false); });
+    Tween::Fade(spotLightParent, 0, DURATION_HIDE).OnComplete(this, [this] {
+        spotLightParent->Object()->SetActive(false);
+    });
 }
 
 void TutorialUI::ShowHintHand(HandDirection direction, Vec2 position, bool useLoopAnimation, Vec2 anchor) {
@@ -92,7 +94,8 @@ void TutorialUI::ShowHintHand(HandDirection direction, Vec2 position, bool useLo
 
 void TutorialUI::AnimateHintHand(HandDirection direction, Vec2 startPos, Vec2 endPos, float duration, Action onLoop) {
     ShowHintHand(direction, startPos, false);
-    const Tween slide = Tween::AnchoredMove(hintHand->Object(), endPos, duration).SetUnscaled().SetLoops(Tween::FOREVER);
+    const Tween slide =
+        Tween::AnchoredMove(hintHand->Object(), endPos, duration).SetUnscaled().SetLoops(Tween::FOREVER);
     if (onLoop) slide.OnLoop(this, std::move(onLoop));
 }
 

@@ -5,8 +5,8 @@
 
 #include "engine/core/Signal.h"
 #include "engine/scene/Component.h"
-#include "tutorial/TutorialSteps.h"
 #include "engine/scene/SceneObject.h"
+#include "tutorial/TutorialSteps.h"
 
 namespace gb {
 
@@ -28,14 +28,14 @@ public:
     static constexpr bool IS_RECTANGULAR = true;
     static constexpr float TUTORIAL_BLOCK_DELAY = 0.5f;
     static constexpr Vec2 CENTER{0.5f};
-    GB_FIELDS(spotLightParent, spotLight, dialoguePopup, tutorialText, tutorialCharacterNameText, tutorialTapText, hintHand, imageHand,
-              animHand, pointer, bubbleText, blockOverlay, buttonOverlayClick);
+    GB_FIELDS(spotLightParent, spotLight, dialoguePopup, tutorialText, tutorialCharacterNameText, tutorialTapText,
+              hintHand, imageHand, animHand, pointer, bubbleText, blockOverlay, buttonOverlayClick);
 
     void Init(GameManager& inGameManager);
 
     /// A size of zero is the usual one.
-    void ShowTutorialText(Vec2 position, Vec2 size, const std::string& text, const std::string& charName, bool showContinue,
-                          SpeakerExpression expression, Vec2 anchor = CENTER);
+    void ShowTutorialText(Vec2 position, Vec2 size, const std::string& text, const std::string& charName,
+                          bool showContinue, SpeakerExpression expression, Vec2 anchor = CENTER);
     void ChangeTutorialText(const std::string& text);
     void HideTutorialText();
 

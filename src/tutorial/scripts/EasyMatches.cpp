@@ -1,5 +1,6 @@
 #include "tutorial/scripts/EasyMatches.h"
 
+#include "app/GameManager.h"
 #include "app/config/Parameter.h"
 #include "app/ui/UIStates.h"
 #include "battle/hud/CharacterFloatingView.h"
@@ -7,7 +8,6 @@
 #include "battle/match/OfflineMatchManager.h"
 #include "battle/robot/CharacterController.h"
 #include "tutorial/TutorialManager.h"
-#include "app/GameManager.h"
 
 namespace gb {
 

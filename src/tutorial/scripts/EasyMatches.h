@@ -12,7 +12,8 @@ public:
     using BaseTutorial::BaseTutorial;
 
 protected:
-    /// Holds the next matchmaking until the bots are those of that level. The second match is always on the first arena.
+    /// Holds the next matchmaking until the bots are those of that level. The second match is always on the first
+    /// arena.
     Routine Rig(int level, bool isSecondMatch);
     bool HasWon() const;
     Routine WaitForAWin() const;
@@ -22,7 +23,9 @@ class TUT_Level3 : public EasyMatch {
 public:
     using EasyMatch::EasyMatch;
 
-    bool Fulfilled() const override { return IsIn(GameState::MainMenu) && IsDone(TutorialEvent::Level2) && IsDone(TutorialEvent::Garage); }
+    bool Fulfilled() const override {
+        return IsIn(GameState::MainMenu) && IsDone(TutorialEvent::Level2) && IsDone(TutorialEvent::Garage);
+    }
     /// Also ends when the first milestone is reached without a win, which leaves Level3_2 to follow.
     Routine Run() override;
 };
@@ -40,7 +43,8 @@ public:
     using EasyMatch::EasyMatch;
 
     bool Fulfilled() const override {
-        return IsIn(GameState::MainMenu) && IsDone(TutorialEvent::Level3) && IsDone(TutorialEvent::Level3_2) && IsDone(TutorialEvent::Milestone);
+        return IsIn(GameState::MainMenu) && IsDone(TutorialEvent::Level3) && IsDone(TutorialEvent::Level3_2) &&
+               IsDone(TutorialEvent::Milestone);
     }
     Routine Run() override;
 };

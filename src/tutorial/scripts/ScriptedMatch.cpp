@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/GameManager.h"
 #include "battle/arena/StageManager.h"
 #include "battle/arena/StageObject.h"
 #include "battle/hud/CharacterFloatingView.h"
@@ -13,7 +14,6 @@
 #include "battle/robot/CharacterController.h"
 #include "engine/flow/Tween.h"
 #include "engine/scene/Component.h"
-#include "app/GameManager.h"
 
 namespace gb {
 
@@ -48,7 +48,8 @@ Routine ScriptedMatch::DropPlayerIn() const {
 Routine ScriptedMatch::PanTo(Vec3 place, float seconds) const {
     CameraController& camera = *game.cameraController;
     camera.cameraFollow = false;
-    const Tween pan = Tween::Move(camera.Object(), place + Vec3(camera.offsetPosX, camera.offsetPosY, camera.offsetPosZ), seconds);
+    const Tween pan =
+        Tween::Move(camera.Object(), place + Vec3(camera.offsetPosX, camera.offsetPosY, camera.offsetPosZ), seconds);
     co_await Until([pan] { return !pan.IsPlaying(); });
 }
 

@@ -4,7 +4,9 @@
 #include <optional>
 #include <utility>
 
+#include "app/GameManager.h"
 #include "app/copy/CopyText.h"
+#include "app/db/DBRecords.h"
 #include "app/ui/UIManager.h"
 #include "app/ui/UIStates.h"
 #include "engine/scene/RectTransform.h"
@@ -30,8 +32,6 @@
 #include "tutorial/TutorialManager.h"
 #include "tutorial/TutorialSteps.h"
 #include "tutorial/overlay/TutorialUI.h"
-#include "app/db/DBRecords.h"
-#include "app/GameManager.h"
 
 namespace gb {
 
@@ -49,7 +49,9 @@ Routine TUT_Garage::Run() {
     AllowLeaving(false);
     garage->buildView->buttonNextBot->interactable = garage->buildView->buttonPrevBot->interactable = false;
     // Whatever was opened while the screen was still entering would lie under the lesson.
-    std::erase_if(game.ui->popupQueues, [](const PendingPopup& entry) { return entry.state == PopupState::Setting || entry.state == PopupState::TrophyMilestone; });
+    std::erase_if(game.ui->popupQueues, [](const PendingPopup& entry) {
+        return entry.state == PopupState::Setting || entry.state == PopupState::TrophyMilestone;
+    });
     if (handle.Data().flags == 0) {
         co_await OpenResearch();
         co_await CreateThePart();
@@ -66,7 +68,8 @@ Routine TUT_Garage::OpenResearch() {
     Spotlight(garage->buttonResearch->Object());
     PointAt(garage->buttonResearch->Object(), {-200, 200}, HandDirection::DownRight);
     Say({0, 600}, SMALL_TEXT, CopyEnum::TUTORIAL_BLUEPRINT_INTRO);
-    if (Held(GarageInventoryType::Blueprint) == 0) game.inventory->AddToInventory(GarageInventoryType::Blueprint, "S11", 1, true);
+    if (Held(GarageInventoryType::Blueprint) == 0)
+        game.inventory->AddToInventory(GarageInventoryType::Blueprint, "S11", 1, true);
     game.inventory->AddToCurrency(CurrencyType::ScrapMaterials, 1000);
     game.ui->currencyView->RefreshCurrencies();
     co_await Until([this] { return garage->garageState == GarageState::Research; });
@@ -131,7 +134,8 @@ Routine TUT_Garage::FitThePart() {
             // The wrist trails the fingertip, and the finger the part.
             const Vec2 wrist(140, -140);
             const Vec2 from = Overlay().GetTargetPosition((card.isShowing ? *card.itemView : FirstTile()).Object());
-            Overlay().AnimateHintHand(HandDirection::UpLeft, from + wrist, Overlay().GetTargetPosition(side->grid->Object()) + wrist - Vec2(0, 200), 1);
+            Overlay().AnimateHintHand(HandDirection::UpLeft, from + wrist,
+                                      Overlay().GetTargetPosition(side->grid->Object()) + wrist - Vec2(0, 200), 1);
         }
         co_await NextFrame();
     }
@@ -161,7 +165,8 @@ Routine TUT_Garage::GoToBattle() {
 
     Say({0, 700}, LARGE_TEXT, CopyEnum::TUTORIAL_FINISH_GARAGE, SpeakerExpression::Cool);
     co_await Seconds(0.5f);
-    Overlay().ShowSpotLight(Overlay().GetTargetPosition(garage->Object()->Find("RootCurrentMonster")) - Vec2(0, 260), {800, 1340});
+    Overlay().ShowSpotLight(Overlay().GetTargetPosition(garage->Object()->Find("RootCurrentMonster")) - Vec2(0, 260),
+                            {800, 1340});
     PointAt(garage->buttonPlay->Object(), {200, 200}, HandDirection::DownLeft);
     const auto isPressed = std::make_shared<bool>(false);
     garage->buttonPlay->onClick.Clear();
@@ -176,7 +181,8 @@ Routine TUT_Garage::GoToBattle() {
 
 /// The next tutorial has to be running before its match starts.
 Routine TUT_Garage::WaitForTutorialLevel3() {
-    co_await Until([this] { return game.tutorial->currTutorial == TutorialEvent::Level3 || IsDone(TutorialEvent::Level3); });
+    co_await Until(
+        [this] { return game.tutorial->currTutorial == TutorialEvent::Level3 || IsDone(TutorialEvent::Level3); });
     garage->OnButtonPlayPressed();
 }
 
@@ -196,7 +202,8 @@ Routine TUT_Garage::Breathe() const {
 }
 
 void TUT_Garage::Say(Vec2 position, Vec2 size, CopyEnum text, SpeakerExpression expression, bool showContinue) const {
-    Overlay().ShowTutorialText(position, size, CopyText(text), CopyText(CopyEnum::TUTORIAL_ASSISTANT_NAME), showContinue, expression);
+    Overlay().ShowTutorialText(position, size, CopyText(text), CopyText(CopyEnum::TUTORIAL_ASSISTANT_NAME),
+                               showContinue, expression);
 }
 
 void TUT_Garage::Spotlight(SceneObject* target) const {
@@ -209,7 +216,8 @@ void TUT_Garage::PointAt(SceneObject* target, Vec2 offset, HandDirection directi
 
 void TUT_Garage::AllowLeaving(bool isAllowed) const {
     const HUDCurrencyView& strip = *game.ui->currencyView;
-    for (const auto& button : {garage->buttonPlay, garage->buttonMainMenu, garage->buttonCustomize, garage->buttonResearch, strip.buttonSetting, strip.btnMilestoneTrophy}) {
+    for (const auto& button : {garage->buttonPlay, garage->buttonMainMenu, garage->buttonCustomize,
+                               garage->buttonResearch, strip.buttonSetting, strip.btnMilestoneTrophy}) {
         button->interactable = isAllowed;
     }
     game.backButtonInteractable = garage->inventoryView->emptyItem->interactable = isAllowed;

@@ -31,7 +31,8 @@ private:
 
     Routine PickFirstTile(Vec2 textPosition, Vec2 textSize, CopyEnum text, const PartCard& card);
     Routine Breathe() const;
-    void Say(Vec2 position, Vec2 size, CopyEnum text, SpeakerExpression expression = SpeakerExpression::Default, bool showContinue = false) const;
+    void Say(Vec2 position, Vec2 size, CopyEnum text, SpeakerExpression expression = SpeakerExpression::Default,
+             bool showContinue = false) const;
     void Spotlight(SceneObject* target) const;
     void PointAt(SceneObject* target, Vec2 offset, HandDirection direction) const;
     /// The buttons that lead away from the lesson.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "app/GameManager.h"
 #include "app/GameSupport.h"
 #include "app/Main.h"
 #include "app/audio/SoundManager.h"
@@ -24,6 +25,7 @@
 #include "battle/robot/CharacterStatus.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -34,8 +36,6 @@
 #include "services/tracking/TrackingHandler.h"
 #include "tutorial/TutorialSteps.h"
 #include "tutorial/overlay/TutorialUI.h"
-#include "app/GameManager.h"
-#include "engine/scene/RectTransform.h"
 
 namespace gb {
 
@@ -103,7 +103,8 @@ bool TUT_Intro::IsOnArena(const StageObject* object) const {
 }
 
 void TUT_Intro::ShowSlidingHand() const {
-    const Vec2 start = Overlay().GetTargetPosition(Hud().virtualJoystick->joystickBackgroundTransform->Object()) + Vec2(110, -90);
+    const Vec2 start =
+        Overlay().GetTargetPosition(Hud().virtualJoystick->joystickBackgroundTransform->Object()) + Vec2(110, -90);
     Overlay().AnimateHintHand(HandDirection::UpLeft, start, start - Vec2(85, 70), 1);
 }
 
@@ -144,7 +145,9 @@ Routine TUT_Intro::LearnToCarry() {
     TrackStep(4, "intro_material_to_base");
     FreezePlayer(false);
     // Its load may be gone before it is that near, and nothing then draws it closer.
-    co_await Until([this] { return Distance(PlayerRobot(), Base(PLAYER)) <= 2 * Parameter::TILE_TO_UNIT || PlayerRobot().Load() == 0; });
+    co_await Until([this] {
+        return Distance(PlayerRobot(), Base(PLAYER)) <= 2 * Parameter::TILE_TO_UNIT || PlayerRobot().Load() == 0;
+    });
     Overlay().HidePointer();
 }
 
@@ -176,7 +179,10 @@ Routine TUT_Intro::MeetTheRival() {
     CharacterController& rival = Robot(RIVAL);
     FreezePlayer(true);
     for (const int id : {PLAYER, RIVAL}) ShowBars(id, true);
-    for (const Component* part : std::initializer_list<const Component*>{&rival, &Base(RIVAL), Hud().progressBars[RIVAL], Hud().baseFloatingView[RIVAL], Hud().characterFloatingView[RIVAL]}) Show(part, true);
+    for (const Component* part :
+         std::initializer_list<const Component*>{&rival, &Base(RIVAL), Hud().progressBars[RIVAL],
+                                                 Hud().baseFloatingView[RIVAL], Hud().characterFloatingView[RIVAL]})
+        Show(part, true);
     Hud().characterFloatingView[RIVAL]->SetView(rival);
     for (int tenths = 0; tenths < rival.characterStatus.capacity; tenths += 10) {
         CollectibleBox* box = CollectibleBox::SpawnHidden(game, Base(RIVAL).Object());

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "app/GameManager.h"
 #include "app/Main.h"
 #include "app/audio/SoundManager.h"
 #include "app/audio/Sounds.h"
@@ -16,8 +17,8 @@
 #include "battle/hud/CharacterFloatingView.h"
 #include "battle/hud/GameplayView.h"
 #include "battle/hud/SkillButton.h"
-#include "battle/hud/VirtualJoystick.h"
 #include "battle/hud/SkillView.h"
+#include "battle/hud/VirtualJoystick.h"
 #include "battle/match/CameraController.h"
 #include "battle/match/OfflineMatchManager.h"
 #include "battle/robot/CharacterController.h"
@@ -28,17 +29,16 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/RectTransform.h"
+#include "engine/ui/Button.h"
 #include "garage/home/HUDCurrencyView.h"
 #include "garage/inventory/Reward.h"
 #include "garage/result/ItemRewardMatch.h"
 #include "garage/result/MatchFinishView.h"
 #include "garage/rewards/MatchRewardManager.h"
 #include "garage/rewards/RewardParticle.h"
+#include "tutorial/TutorialManager.h"
 #include "tutorial/TutorialSteps.h"
 #include "tutorial/overlay/TutorialUI.h"
-#include "app/GameManager.h"
-#include "tutorial/TutorialManager.h"
-#include "engine/ui/Button.h"
 
 namespace gb {
 
@@ -81,7 +81,9 @@ void TUT_Level2::SetTheStage() {
 
     tutorialObj = Arena().activeObjects.back();
     objects = Arena().activeObjects;
-    std::erase_if(objects, [this](const auto& object) { return object == tutorialObj || object->objectType == ObjectType::Base; });
+    std::erase_if(objects, [this](const auto& object) {
+        return object == tutorialObj || object->objectType == ObjectType::Base;
+    });
     for (const auto& object : objects) Show(object, false);
 }
 
@@ -99,7 +101,8 @@ Routine TUT_Level2::FlyIn() {
     rig.Object()->SetPosition({rig.offsetPosX + 5, rig.offsetPosY, rig.offsetPosZ});
     if (ui.PopupQueueContains(PopupState::loadingTransition)) {
         co_await Seconds(1.5f);
-        std::erase_if(ui.popupQueues, [](const PendingPopup& entry) { return entry.state == PopupState::loadingTransition; });
+        std::erase_if(ui.popupQueues,
+                      [](const PendingPopup& entry) { return entry.state == PopupState::loadingTransition; });
     }
     co_await Seconds(3);
     Tween::Value(&rig, WIDE, usual, 1, [&rig](float size) { rig.camera->orthographicSize = size; });
@@ -145,7 +148,8 @@ Routine TUT_Level2::LearnToBite() {
     Overlay().ShowHintHand(HandDirection::UpRight, Overlay().GetTargetPosition(button->Object()) + Vec2(-85, -185));
     ShowUI(2);
     CharacterController& victim = Robot(VICTIM);
-    button->onPressed.Listen(&game, [&] { victim.DamageTaken(victim.characterStatus.currentHealth, &PlayerRobot(), KillType::Crunch); });
+    button->onPressed.Listen(
+        &game, [&] { victim.DamageTaken(victim.characterStatus.currentHealth, &PlayerRobot(), KillType::Crunch); });
     co_await Until([&] { return victim.characterStatus.currentHealth <= 0; });
     button->onPressed.Remove(&game);
 
@@ -215,7 +219,8 @@ Routine TUT_Level2::ShowThePrize() {
     co_await WaitForCoverTap();
 
     Overlay().HideAll();
-    Overlay().ShowHintHand(HandDirection::UpLeft, Overlay().GetTargetPosition(result.btnContinue->Object()) + Vec2(100, -100));
+    Overlay().ShowHintHand(HandDirection::UpLeft,
+                           Overlay().GetTargetPosition(result.btnContinue->Object()) + Vec2(100, -100));
     co_await Until([this] { return !IsIn(GameState::MatchFinished); });
     Overlay().HideHintHand();
 }

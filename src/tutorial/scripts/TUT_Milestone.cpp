@@ -1,5 +1,6 @@
 #include "tutorial/scripts/TUT_Milestone.h"
 
+#include "app/GameManager.h"
 #include "app/GameSupport.h"
 #include "app/Main.h"
 #include "app/ui/UIManager.h"
@@ -14,7 +15,6 @@
 #include "garage/road/RewardsMilestonePopup.h"
 #include "services/tracking/TrackingHandler.h"
 #include "tutorial/overlay/TutorialUI.h"
-#include "app/GameManager.h"
 
 namespace gb {
 

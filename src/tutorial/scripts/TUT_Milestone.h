@@ -13,7 +13,9 @@ class TUT_Milestone : public BaseTutorial {
 public:
     using BaseTutorial::BaseTutorial;
 
-    bool Fulfilled() const override { return IsIn(GameState::MainMenu) && IsDone(TutorialEvent::Level3) && HasReachedFirstMilestone(); }
+    bool Fulfilled() const override {
+        return IsIn(GameState::MainMenu) && IsDone(TutorialEvent::Level3) && HasReachedFirstMilestone();
+    }
     Routine Run() override;
 
 private:

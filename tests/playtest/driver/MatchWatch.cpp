@@ -50,8 +50,9 @@ void MatchWatch::CheckHeadway(const CharacterController& robot) {
     const StageObject& home = *Match().currentMap->baseBuildings.at(robot.baseId);
     const bool isResting = glm::distance(at, home.Object()->Position()) < home.radius && robot.botDirection == Vec3(0);
     // One that is knocked against a wall again and again gets nowhere either, but it is in a fight.
-    const bool isExcused = !robot.isBot || isResting || robot.currentState == CharacterState::Hit || Match().disableMatchTimer ||
-                           robot.currentState == CharacterState::Dead || robot.IsDebuffed(EffectType::StunDamage);
+    const bool isExcused = !robot.isBot || isResting || robot.currentState == CharacterState::Hit ||
+                           Match().disableMatchTimer || robot.currentState == CharacterState::Dead ||
+                           robot.IsDebuffed(EffectType::StunDamage);
     if (isExcused || glm::distance(at, trail.place) > HEADWAY) {
         trail.place = at;
         trail.time = test.clock.Seconds();

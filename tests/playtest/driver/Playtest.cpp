@@ -2,13 +2,13 @@
 
 #include <fmt/format.h>
 
+#include "app/Main.h"
+#include "app/config/Parameter.h"
 #include "engine/core/Files.h"
 #include "engine/flow/MainThread.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
 #include "tutorial/TutorialManager.h"
-#include "app/config/Parameter.h"
-#include "app/Main.h"
 
 namespace gb {
 

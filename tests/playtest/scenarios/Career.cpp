@@ -12,6 +12,7 @@
 #include "battle/robot/CharacterController.h"
 #include "engine/core/Format.h"
 #include "engine/core/Json.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -23,14 +24,13 @@
 #include "playtest/driver/Player.h"
 #include "playtest/driver/Playtest.h"
 #include "playtest/driver/Scenario.h"
+#include "playtest/scenarios/Services.h"
 #include "playtest/scenarios/Shell.h"
 #include "tutorial/TutorialData.h"
 #include "tutorial/TutorialManager.h"
 #include "tutorial/overlay/DialoguePopup.h"
 #include "tutorial/overlay/TutorialPointer.h"
 #include "tutorial/overlay/TutorialUI.h"
-#include "engine/scene/RectTransform.h"
-#include "playtest/scenarios/Services.h"
 
 namespace gb {
 
@@ -40,14 +40,16 @@ namespace {
 class Pupil {
 public:
     /// A rough one is cut off at each new lesson, and taps about at random.
-    Pupil(Playtest& test, Player& player, bool isRough) : test(test), player(player), isRough(isRough), random(test.options.seed) {}
+    Pupil(Playtest& test, Player& player, bool isRough)
+        : test(test), player(player), isRough(isRough), random(test.options.seed) {}
 
     void Play() {
         test.playsTutorials = true;
         Start();
         const double limit = test.clock.Seconds() + (isRough ? 12000 : 4000);
         while (TutorialsDone() < 8) {
-            test.Check(test.clock.Seconds() < limit, "the tutorials end, not stall in " + EnumName(Game().tutorial->currTutorial));
+            test.Check(test.clock.Seconds() < limit,
+                       "the tutorials end, not stall in " + EnumName(Game().tutorial->currTutorial));
             if (!NoticeLesson()) Act();
         }
         test.report["tutorials_done"] = TutorialsDone();
@@ -67,7 +69,8 @@ private:
     }
 
     int TutorialsDone() const {
-        return static_cast<int>(std::ranges::count(Game().userData->tutorialDatas, Parameter::TUTORIAL_FINISHED_FLAG, &TutorialData::flags));
+        return static_cast<int>(std::ranges::count(Game().userData->tutorialDatas, Parameter::TUTORIAL_FINISHED_FLAG,
+                                                   &TutorialData::flags));
     }
 
     /// True when it has taken time over a text that it had not seen.
@@ -141,13 +144,15 @@ private:
         test.Wait(0.3);
         if (Overlay().imageHand->IsLive()) return;
         for (const char* name : {"btnContinue", "rootButtonClaim", "RewardsMilestonePopup/closeButton", "buttonPlay"}) {
-            if (SceneObject* button = Player::Find(name); Player::CanTap(button)) return player.TapAt(Player::CenterOf(button));
+            if (SceneObject* button = Player::Find(name); Player::CanTap(button))
+                return player.TapAt(Player::CenterOf(button));
         }
     }
 
     void CheckJournal() {
         std::set<int> steps;
-        for (const Json& event : JournalEvents(test, "publisher", "mission_step")) steps.insert(event.at("additional_data").at("mission_step_num").get<int>());
+        for (const Json& event : JournalEvents(test, "publisher", "mission_step"))
+            steps.insert(event.at("additional_data").at("mission_step_num").get<int>());
         test.report["mission_steps"] = steps.size();
         test.Check(isRough || steps.size() == 19, "all 19 mission steps are in the journal");
     }
