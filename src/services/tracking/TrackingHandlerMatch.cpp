@@ -8,6 +8,7 @@
 #include "battle/skills/Skill.h"
 #include "engine/core/Format.h"
 #include "engine/core/RecordJson.h"
+#include "garage/rewards/MilestoneManager.h"
 #include "services/tracking/TrackingHandler.h"
 
 namespace gb {
@@ -47,6 +48,8 @@ Json TrackingHandler::AIBattleStartAdditionalData() const {
               {"spawn_pos", SpawnPosition(arena, robot.baseId)},
               {"ai_type", CurrentMatchAIType()},
               {"ai_difficulty", CurrentMatchAIDifficulty()},
+              {"milestone_achieved", FormatOne(game.milestoneManager->GetCurrentMilestones())},
+              {"total_trophy", FormatOne(game.milestoneManager->GetTrophyAmount())},
               {"monster", game.db->GetPartsCopy(game.db->GetPartsDb(PlayersBot(main->userData).id))},
               {"health", ToJsonValue(status.maxHealth)},
               {"attack", ToJsonValue(status.attack)},
