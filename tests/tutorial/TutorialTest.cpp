@@ -1,0 +1,82 @@
+#include <algorithm>
+#include <vector>
+
+#include "app/ShellTest.h"
+#include "app/save/UserData.h"
+#include "app/ui/UIStates.h"
+#include "app/util/Util.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "tutorial/TutorialManager.h"
+#include "tutorial/overlay/DialoguePopup.h"
+#include "tutorial/overlay/TutorialPointer.h"
+#include "tutorial/overlay/TutorialUI.h"
+
+namespace gb {
+
+namespace {
+
+struct Tutorial : ShellTest {
+    Tutorial() {
+        Boot();
+        WaitFor(GameState::MainMenu);
+    }
+
+    TutorialUI& Overlay() const { return *Ui().tutorialUI; }
+};
+
+TEST_F(Tutorial, ProgressIsFoundByHashAndAMissingRecordStartsAfresh) {
+    std::vector<TutorialData>& records = User().tutorialDatas;
+    records.at(static_cast<size_t>(TutorialEvent::Level2)).hashString = Util::Hash("Retired");
+    std::ranges::reverse(records);
+
+    TutorialManager manager;
+    manager.Init(Game());
+    EXPECT_EQ(records.size(), 8u);
+    EXPECT_TRUE(manager.IsDone(TutorialEvent::Intro));
+    EXPECT_FALSE(manager.IsDone(TutorialEvent::Level2));
+    EXPECT_TRUE(manager.IsDone(TutorialEvent::Level3_2));
+    EXPECT_EQ(Game().stateToGoInInit, GameState::Gameplay);
+}
+
+TEST_F(Tutorial, AHideDoesNotTakeAwayWhatIsShownAfterIt) {
+    const auto show = [&] {
+        Overlay().ShowHintHand(HandDirection::Up, Vec2(0));
+        Overlay().ShowSpotLight(Vec2(0), Vec2(300));
+        Overlay().ShowTutorialText(Vec2(0), Vec2(0), "Hello", "Pip", false, SpeakerExpression::Default);
+    };
+    const auto shown = [&] {
+        return std::vector<bool>{Overlay().imageHand->IsLive(), Overlay().tutorialText->IsLive(),
+                                 Overlay().Object()->Find("spotLight")->IsActiveInHierarchy()};
+    };
+    show();
+    test.Wait(1);
+    Overlay().HideAll();
+    test.Wait(0.1);
+    show();
+    test.Wait(1);
+    EXPECT_THAT(shown(), testing::Each(true));
+
+    Overlay().HideAll();
+    test.Wait(1);
+    EXPECT_THAT(shown(), testing::Each(false));
+}
+
+TEST_F(Tutorial, SparePointersStayHiddenAndTheCoverTakesOneTap) {
+    Overlay().ShowPointerMultiple({SceneObject::Create("target")});
+    EXPECT_TRUE(Overlay().pointer.at(0)->IsLive());
+    EXPECT_FALSE(Overlay().pointer.at(1)->IsLive());
+    Overlay().HidePointer();
+
+    int taps = 0;
+    Overlay().SetOnCoverClick([&] { ++taps; });
+    test.Wait(1);
+    player.TapAt({540, 900});
+    player.TapAt({540, 900});
+    EXPECT_EQ(taps, 1);
+}
+
+}  // namespace
+
+}  // namespace gb
