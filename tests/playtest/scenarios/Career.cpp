@@ -36,17 +36,28 @@ namespace gb {
 
 namespace {
 
+enum class Temper {
+    Keen,
+    /// Is cut off at each new lesson, and taps about at random.
+    Rough,
+    /// Idles for a minute at each new lesson, and sits out the first ordinary matches.
+    Idle
+};
+
 /// A new player, who does what the overlay shows and otherwise plays on.
 class Pupil {
 public:
-    /// A rough one is cut off at each new lesson, and taps about at random.
-    Pupil(Playtest& test, Player& player, bool isRough)
-        : test(test), player(player), isRough(isRough), random(test.options.seed) {}
+    Pupil(Playtest& test, Player& player, Temper temper)
+        : test(test),
+          player(player),
+          isRough(temper == Temper::Rough),
+          isIdle(temper == Temper::Idle),
+          random(test.options.seed) {}
 
     void Play() {
         test.playsTutorials = true;
         Start();
-        const double limit = test.clock.Seconds() + (isRough ? 12000 : 4000);
+        const double limit = test.clock.Seconds() + (isRough || isIdle ? 12000 : 4000);
         while (TutorialsDone() < 8) {
             test.Check(test.clock.Seconds() < limit,
                        "the tutorials end, not stall in " + EnumName(Game().tutorial->currTutorial));
@@ -79,6 +90,7 @@ private:
         fighter->Steer(Vec3(0));
         test.Wait(0.7);
         test.Shot(Format("lesson-{0:00}", lessons.size()));
+        if (isIdle) test.Wait(60);
         if (!isRough) return true;
         test.KillGame();
         ++restarts;
@@ -98,11 +110,19 @@ private:
             FollowTheHand();
         } else if (const SceneObject* target = PointedAt()) {
             DriveTo(*target);
+        } else if (isFighting && isIdle && matchesSatOut < 2 && Game().tutorial->IsDone(TutorialEvent::Garage)) {
+            SitOutTheMatch();
         } else if (isFighting) {
             fighter->Step();
         } else {
             PressOn();
         }
+    }
+
+    void SitOutTheMatch() {
+        fighter->Steer(Vec3(0));
+        test.WaitFor("the match to end", [this] { return !Game().offlineMatchManager->matchPrepareFinish; }, 600);
+        test.report["matches_sat_out"] = ++matchesSatOut;
     }
 
     const SceneObject* PointedAt() const {
@@ -160,22 +180,29 @@ private:
     Playtest& test;
     Player& player;
     const bool isRough;
+    const bool isIdle;
     std::mt19937_64 random;
     std::optional<Fighter> fighter;
     std::set<std::string> lessons;
     bool hasMoved = false;
     int restarts = 0;
+    int matchesSatOut = 0;
 };
 
 void Career(Playtest& test, Player& player) {
-    Pupil(test, player, false).Play();
+    Pupil(test, player, Temper::Keen).Play();
 }
 
 void RoughCareer(Playtest& test, Player& player) {
-    Pupil(test, player, true).Play();
+    Pupil(test, player, Temper::Rough).Play();
+}
+
+void IdleCareer(Playtest& test, Player& player) {
+    Pupil(test, player, Temper::Idle).Play();
 }
 
 GB_SCENARIO("career", Career);
+GB_SCENARIO("career-idle", IdleCareer);
 GB_SCENARIO("career-rough", RoughCareer);
 
 }  // namespace
