@@ -8,6 +8,7 @@
 #include "app/save/SaveDataManager.h"
 #include "app/time/TimeManager.h"
 #include "app/ui/UIManager.h"
+#include "debug/DebugHandler.h"
 #include "engine/Engine.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
@@ -48,6 +49,7 @@ void Main::OnCreate() {
     Activity::Instance().onMessage.Listen(
         this, [this](const std::string& callback, const std::string& val) { OnNativeMessage(callback, val); });
 
+    debugHandler = std::make_unique<DebugHandler>();
     gameSupport = std::make_unique<GameSupport>();
     gameSupport->Init(*this, [this](const std::string& val) { OnInternetAvailabilityChanged(val); });
     WatchSaves();

@@ -12,6 +12,7 @@
 namespace gb {
 
 class Canvas;
+class DebugHandler;
 class GameManager;
 class GameSupport;
 class NoInternetPopup;
@@ -53,6 +54,7 @@ public:
     Handle<RectTransform> contentContainer;
     Handle<GameManager> gameManager;
     std::unique_ptr<GameSupport> gameSupport;
+    std::unique_ptr<DebugHandler> debugHandler;
     GameConfig gameConfig;
     UserData userData;
     Handle<NoInternetPopup> noInternetPopup;

@@ -3,6 +3,13 @@
 
 #include <CLI/CLI.hpp>
 
+#include "app/GameManager.h"
+#include "app/Main.h"
+#include "debug/AutoPlayBot.h"
+#include "debug/DebugHandler.h"
+#include "debug/NakamaTest.h"
+#include "engine/scene/SceneObject.h"
+#include "online/social/SocialHandler.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Environment.h"
 #include "engine/core/Files.h"
@@ -19,7 +26,17 @@ namespace {
 /// How often a minimised window looks for its events.
 constexpr int MINIMISED_POLLS_PER_SECOND = 10;
 
+/// The developer's tools, all off in a normal start.
+struct Tools {
+    bool debug = false;
+    DebugSettings debugSettings;
+    bool autoplay = false;
+    bool socialTest = false;
+    bool validateBundles = false;
+};
+
 struct CommandLine {
+    Tools tools;
     std::string dataFolder;
     std::string configFile;
     std::string size;
@@ -29,8 +46,8 @@ struct CommandLine {
 /// The window, the speakers and the controllers, which outlast a restart of the game.
 class DesktopGame {
 public:
-    DesktopGame(HostOptions hostOptions, std::optional<Vec2> size)
-        : options(std::move(hostOptions)), window({.title = "Gearbout", .size = size}) {
+    DesktopGame(HostOptions hostOptions, std::optional<Vec2> size, Tools wantedTools)
+        : options(std::move(hostOptions)), tools(std::move(wantedTools)), window({.title = "Gearbout", .size = size}) {
         window.SetIcon(Bitmap::Decode(ReadFile(ContentFolder() / "Atlas" / "Window.png"), "the icon"));
         options.desktop.open = OpenWithDesktop;
         options.desktop.rumble = [this](HapticType type) { controllers.Rumble(type); };
@@ -49,9 +66,21 @@ public:
     }
 
 private:
+    void StartTools(Main& game, AutoPlayBot& bot) {
+        tools.debugSettings.saveScreenshot = [this](const std::filesystem::path& path) {
+            WriteFile(path, renderer.Capture().EncodePng());
+        };
+        if (tools.debug) game.debugHandler->Init(game, tools.debugSettings);
+        if (tools.autoplay) bot.Init(*game.gameManager);
+        if (tools.socialTest) SceneObject::Create("NakamaTest")->Add<NakamaTest>();
+        if (tools.validateBundles) game.gameManager->stateToGoInInit = GameState::ValidateBundle;
+    }
+
     void RunOnce() {
         GameHost host(options, {.clock = clock, .seed = std::random_device()(), .windowSize = window.PixelSize()});
         host.Start();
+        AutoPlayBot bot;
+        StartTools(*host.Game(), bot);
         Engine& engine = Engine::Instance();
         for (window.PollEvents(); !window.IsCloseRequested() && !engine.IsQuitRequested(); window.PollEvents()) {
             if (engine.IsPaused() != window.IsMinimised()) {
@@ -68,6 +97,7 @@ private:
     }
 
     HostOptions options;
+    Tools tools;
     Window window;
     Renderer renderer;
     std::unique_ptr<AudioDevice> audio = AudioDevice::Open();
@@ -90,7 +120,7 @@ int Play(const CommandLine& commandLine) {
     {
         const DataFolder trial(options.dataFolder);
     }
-    DesktopGame(std::move(options), size).Run();
+    DesktopGame(std::move(options), size, commandLine.tools).Run();
     return 0;
 }
 
@@ -107,6 +137,18 @@ int main(int argc, char** argv) {
         ->type_name("FILE");
     app.add_option("--size", commandLine.size, "The window's size")->type_name("WxH");
     app.add_flag("--verbose", commandLine.verbose, "Print the whole log, not only warnings and errors");
+    gb::Tools& tools = commandLine.tools;
+    CLI::Option_group& qa = *app.add_option_group("Debug and QA", "See docs/debug.md");
+    qa.add_flag("--debug", tools.debug, "Start the debug panel, the log console and the remote mirror");
+    qa.add_option("--debug-port", tools.debugSettings.port, "The mirror's port")->check(CLI::Range(0, 65535));
+    auto* peers = qa.add_option("--debug-peer", tools.debugSettings.peers, "Another machine that may use the mirror")
+                      ->check(CLI::ValidIPV4);
+    qa.add_option("--debug-address", tools.debugSettings.address, "Where the mirror listens (127.0.0.1)")
+        ->check(CLI::ValidIPV4)
+        ->needs(peers);
+    qa.add_flag("--autoplay", tools.autoplay, "Start the auto-play bot, at 25 times the speed");
+    qa.add_flag("--social-test", tools.socialTest, "Add the social calls' test bench to the scene");
+    qa.add_flag("--validate-bundles", tools.validateBundles, "Start on the bundle validation screen");
     CLI11_PARSE(app, argc, argv);
     return gb::RunProgram("gearbout", [&] { return gb::Play(commandLine); });
 }

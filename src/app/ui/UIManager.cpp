@@ -36,6 +36,12 @@ void UIManager::DoUpdate(float dt) {
     if (battle) battle->DoUpdate(dt);
 }
 
+void UIManager::UseGameplayView(int index) {
+    if (index >= std::ssize(gameplayView)) return;
+    currentUsedGameplayView = index;
+    gameUIBlueprintDict[GameState::Gameplay] = gameplayView[index];
+}
+
 void UIManager::RegisterTemplates() {
     gameUIBlueprintDict = {
         {GameState::LoadingScreen, loadingScreenViewPrefab},

@@ -46,6 +46,8 @@ public:
     /// Exits and destroys the screen, then makes and enters the new one; `currentState` is GameState_Count from this
     /// call until that has ended. Of two changes that overlap, the later wins.
     void ChangeState(GameState newState, StateValues vals = {});
+    /// Picks the entry of `gameplayView` for the next battle screen. An index that it lacks changes nothing.
+    void UseGameplayView(int index);
     bool CanShowHUDState() const;
 
     /// Both do nothing when that state is in the queue already.

@@ -1,5 +1,6 @@
 #include "services/ads/AdsHandler.h"
 
+#include "debug/DebugHandler.h"
 #include "app/GameSupport.h"
 #include "app/Main.h"
 #include "app/audio/AudioManager.h"
@@ -79,7 +80,7 @@ void AdsHandler::StepAside() {
 }
 
 void AdsHandler::ShowInterstitial() {
-    if (!IsAdsAvailable(AdsType::Interstitial)) return;
+    if (!main->debugHandler->DEBUGShouldShowInterstitial || !IsAdsAvailable(AdsType::Interstitial)) return;
     StepAside();
     Orvel::Ads().ShowInterstitialAd(Ignoring(nullptr), ResumeMusicAfter(nullptr), Recover(AdsType::Interstitial));
 }

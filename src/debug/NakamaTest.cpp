@@ -1,0 +1,30 @@
+#include "debug/NakamaTest.h"
+
+#include <ranges>
+
+#include <imgui.h>
+
+#include "online/social/SocialHandler.h"
+
+namespace gb {
+
+constexpr int PAGE_SIZE = 5;
+
+std::string NakamaTest::ScrollViewChatMessage(const std::string& channelId) {
+    if (!socialHandler || !socialHandler->channelMessages.contains(channelId)) return channelId;
+    const ChannelMessagesWrapper channel = socialHandler->channelMessages.at(channelId);
+    const float width = ImGui::GetWindowWidth();
+
+    if (channel.history && !channel.history->prevCursor.empty() && ImGui::Button("Prev")) socialHandler->ChatGetHistory(channelId, PAGE_SIZE, true);
+    for (const auto& message : std::views::reverse(channel.messages)) {
+        ImGui::TextUnformatted(message.dateTime.c_str());
+        ImGui::SameLine(width * 0.3f);
+        ImGui::TextUnformatted(message.username.c_str());
+        ImGui::SameLine(width * 0.5f);
+        ImGui::TextWrapped("%s", message.message.c_str());
+    }
+    if (channel.history && !channel.history->nextCursor.empty() && ImGui::Button("Next")) socialHandler->ChatGetHistory(channelId, PAGE_SIZE, false);
+    return channelId;
+}
+
+}  // namespace gb
