@@ -2,11 +2,13 @@
 
 #include "app/GameManager.h"
 #include "app/Main.h"
+#include "app/config/Parameter.h"
 #include "app/framework/CoroutineCache.h"
 #include "app/framework/Orvel.h"
 #include "app/ui/UIManager.h"
 #include "engine/core/Time.h"
 #include "engine/flow/Wait.h"
+#include "tutorial/BaseTutorial.h"
 
 namespace gb {
 
@@ -33,7 +35,9 @@ Routine AutoPlayBot::Run() {
 
 Routine AutoPlayBot::Step() {
     const UIManager& ui = *gameManager->ui;
-    if (ui.currentState != GameState::Gameplay && ui.currentState != GameState::GameState_Count) {
+    if (gameManager->tutorial->running) {
+        co_await FollowTutorial(gameManager->tutorial->currTutorial);
+    } else if (ui.currentState != GameState::Gameplay && ui.currentState != GameState::GameState_Count) {
         NoteState(lastGameState, ui.currentState);
         if (ui.currentUI) co_await ui.currentUI.script->Next();
     } else if (ui.currentPopupState == PopupState::None || ui.currentPopupState == PopupState::PopupState_Count) {
@@ -42,6 +46,18 @@ Routine AutoPlayBot::Step() {
     } else {
         NoteState(lastPopupState, ui.currentPopupState);
         if (ui.currentPopup) co_await ui.currentPopup.script->Next();
+    }
+}
+
+Routine AutoPlayBot::FollowTutorial(TutorialEvent event) {
+    NoteState(lastTutorialEvent, event);
+    TutorialHandle& handle = gameManager->tutorial->HandleOf(event);
+    while (!sawException && handle.Data().flags != Parameter::TUTORIAL_FINISHED_FLAG) {
+        if (handle.botAction) {
+            co_await handle.tutorial->Next();
+            handle.botAction = false;
+        }
+        co_await EndOfFrame();
     }
 }
 

@@ -7,6 +7,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Log.h"
 #include "engine/flow/Routine.h"
+#include "tutorial/TutorialManager.h"
 
 namespace gb {
 
@@ -23,6 +24,7 @@ public:
 private:
     Routine Run();
     Routine Step();
+    Routine FollowTutorial(TutorialEvent event);
     Routine TickTimer();
 
     template <class State>
@@ -34,6 +36,7 @@ private:
     /// Seconds of game time since anything changed.
     float timer = 0;
     RoutineHandle botRoutine;
+    TutorialEvent lastTutorialEvent = TutorialEvent::TutorialEvent_Count;
     GameState lastGameState = GameState::GameState_Count;
     PopupState lastPopupState = PopupState::PopupState_Count;
     /// Set on whichever thread logged.

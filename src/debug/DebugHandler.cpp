@@ -48,6 +48,7 @@ void DebugHandler::InitGameDebug() {
 
     // The remote client lists the tabs in this order.
     progress.AddConfig();
+    progress.AddTutorial();
     battle.AddCamera();
     battle.AddAI();
     progress.AddInventory();

@@ -15,7 +15,8 @@ std::string NakamaTest::ScrollViewChatMessage(const std::string& channelId) {
     const ChannelMessagesWrapper channel = socialHandler->channelMessages.at(channelId);
     const float width = ImGui::GetWindowWidth();
 
-    if (channel.history && !channel.history->prevCursor.empty() && ImGui::Button("Prev")) socialHandler->ChatGetHistory(channelId, PAGE_SIZE, true);
+    if (channel.history && !channel.history->prevCursor.empty() && ImGui::Button("Prev"))
+        socialHandler->ChatGetHistory(channelId, PAGE_SIZE, true);
     for (const auto& message : std::views::reverse(channel.messages)) {
         ImGui::TextUnformatted(message.dateTime.c_str());
         ImGui::SameLine(width * 0.3f);
@@ -23,7 +24,8 @@ std::string NakamaTest::ScrollViewChatMessage(const std::string& channelId) {
         ImGui::SameLine(width * 0.5f);
         ImGui::TextWrapped("%s", message.message.c_str());
     }
-    if (channel.history && !channel.history->nextCursor.empty() && ImGui::Button("Next")) socialHandler->ChatGetHistory(channelId, PAGE_SIZE, false);
+    if (channel.history && !channel.history->nextCursor.empty() && ImGui::Button("Next"))
+        socialHandler->ChatGetHistory(channelId, PAGE_SIZE, false);
     return channelId;
 }
 

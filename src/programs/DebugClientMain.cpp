@@ -1,5 +1,5 @@
-#include <CLI/CLI.hpp>
 #include <SDL_clipboard.h>
+#include <CLI/CLI.hpp>
 
 #include "debug/client/DebugClientView.h"
 #include "debug/console/ImGuiSurface.h"

@@ -8,8 +8,6 @@
 #include "debug/AutoPlayBot.h"
 #include "debug/DebugHandler.h"
 #include "debug/NakamaTest.h"
-#include "engine/scene/SceneObject.h"
-#include "online/social/SocialHandler.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Environment.h"
 #include "engine/core/Files.h"
@@ -17,6 +15,8 @@
 #include "engine/core/Screen.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
+#include "engine/scene/SceneObject.h"
+#include "online/social/SocialHandler.h"
 #include "platform/desktop/Controllers.h"
 #include "programs/host/GameHost.h"
 

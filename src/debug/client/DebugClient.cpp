@@ -80,7 +80,8 @@ void DebugClient::HandleMessage(const DebugUIDataWrapper& message) {
         if (Entry* entry = Find(DebugCommandType::Slider, change.sliderName)) entry->position = change.sliderValue;
     } else if (message.type == DropdownValChange) {
         const auto change = FromJson<DebugDropdownValChange>(message.data);
-        if (Entry* entry = Find(DebugCommandType::Dropdown, change.dropdownName)) entry->selected = change.dropdownValue;
+        if (Entry* entry = Find(DebugCommandType::Dropdown, change.dropdownName))
+            entry->selected = change.dropdownValue;
     } else if (message.type == InputValChange) {
         const auto change = FromJson<DebugInputValChange>(message.data);
         Entry* entry = Find(DebugCommandType::Input, change.inputCallbackName);

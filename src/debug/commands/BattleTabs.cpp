@@ -69,17 +69,20 @@ void BattleTabs::AddCamera() {
     panel.AddInput("Field Of View", {"DEBUGFieldOfView_Set", setFieldOfView},
                    {"DEBUGFieldOfView_Get", [&camera] { return FormatOne(camera.fieldOfView); }},
                    ContentType::DecimalNumber, tab);
-    AddInspector("Follow Character",
-                 [this, &rig] { return IsInBattle() && rig.characterToFollow ? rig.characterToFollow->playerName : ""; });
+    AddInspector("Follow Character", [this, &rig] {
+        return IsInBattle() && rig.characterToFollow ? rig.characterToFollow->playerName : "";
+    });
     const auto follow = [this, &rig](int index) {
         if (index >= 0 && index < std::ssize(Robots())) rig.characterToFollow = Robots()[index];
     };
-    panel.AddDropdown("Follow Character", {"DEBUGFollowCharacter", follow}, {"CharA", "CharB", "CharC", "CharD"}, 0, tab);
+    panel.AddDropdown("Follow Character", {"DEBUGFollowCharacter", follow}, {"CharA", "CharB", "CharC", "CharD"}, 0,
+                      tab);
 }
 
 void BattleTabs::AddAI() {
     BeginTab("AI");
-    AddButton("Toggle AI Debug", "DEBUGToggleAI", [&shown = Hub().offlineMatchManager->showAIDebug] { shown = !shown; });
+    AddButton("Toggle AI Debug", "DEBUGToggleAI",
+              [&shown = Hub().offlineMatchManager->showAIDebug] { shown = !shown; });
     AddInspector("AI Running", [this] { return Bots().empty() ? "" : FormatOne(Bots().back()->aiRunning); });
     AddButton("Start AI", "DEBUGStartAI", [this] { std::ranges::for_each(Bots(), &AITest::StartAI); });
     AddButton("Stop AI", "DEBUGStopAI", [this] { std::ranges::for_each(Bots(), &AITest::StopAI); });
@@ -122,9 +125,9 @@ std::string BattleTabs::HealingInBase() const {
 std::string BattleTabs::CharacterStat() {
     if (const CharacterController* robot = PlayerRobot()) {
         const CharacterStatus& status = robot->characterStatus;
-        lastCharacterStat =
-            Format("CurrentHealth: {0}\nCurrentEnergy: {1}\nAttack: {2}\nMaxCapacity: {3}\nCurrentCapacity: {4}\nSpeed: {5}\n",
-                   status.currentHealth, status.energy, status.attack, status.capacity, robot->Load(), status.speed);
+        lastCharacterStat = Format(
+            "CurrentHealth: {0}\nCurrentEnergy: {1}\nAttack: {2}\nMaxCapacity: {3}\nCurrentCapacity: {4}\nSpeed: {5}\n",
+            status.currentHealth, status.energy, status.attack, status.capacity, robot->Load(), status.speed);
     }
     return lastCharacterStat;
 }
@@ -188,8 +191,9 @@ void BattleTabs::SpawnBoxes() {
 void BattleTabs::AddGameplayView() {
     UIManager& ui = *Hub().ui;
     BeginTab("UI");
-    AddInspector("Next Gameplay View", [&ui] { return ui.gameplayView.at(ui.currentUsedGameplayView)->Name(); },
-                 "DEBUGCurrentUsedGameplayView");
+    AddInspector(
+        "Next Gameplay View", [&ui] { return ui.gameplayView.at(ui.currentUsedGameplayView)->Name(); },
+        "DEBUGCurrentUsedGameplayView");
     AddButton("Use Default Gameplay View", "DEBUGUseDefaultGameplayView", [&ui] { ui.UseGameplayView(0); });
     AddButton("Use Variant Gameplay View", "DEBUGUseVariantGameplayView", [&ui] { ui.UseGameplayView(1); });
 }

@@ -52,7 +52,8 @@ protected:
             value = *number;
             if (onChanged) onChanged();
         };
-        panel.AddInput(label, {std::move(setterName), set}, {std::move(getterName), [&value] { return FormatOne(value); }},
+        panel.AddInput(label, {std::move(setterName), set},
+                       {std::move(getterName), [&value] { return FormatOne(value); }},
                        std::is_integral_v<Number> ? ContentType::IntegerNumber : ContentType::DecimalNumber, tab);
     }
 

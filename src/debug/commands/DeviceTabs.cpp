@@ -5,8 +5,10 @@
 #include "app/device/VideoManager.h"
 #include "debug/DebugHandler.h"
 #include "debug/console/DebugConsole.h"
+#include "engine/assets/Resources.h"
 #include "engine/core/Files.h"
 #include "engine/flow/Wait.h"
+#include "engine/scene/Template.h"
 #include "services/share/ShareHandler.h"
 #include "services/tracking/TrackingHandler.h"
 
@@ -37,8 +39,9 @@ void DeviceTabs::AddMisc() {
     AddButton("Toggle Console", "DEBUGToggleConsole", [this] { main.debugHandler->debugConsole->SetVisibility(true); });
     AddButton("Test Log", "DEBUGTestLog", [] {});
     panel.AddSlider("Set Delta 1", {"Delta1Test", [this](float value) { delta1 = value; }}, 0, 100, 70, tab);
-    AddButton("ShowMediationDebugger", "DEBUGShowMediationDebugger",
-              [&native] { native.ShowAlert("Mediation Debugger", "The desktop shows house ads only: nothing is mediated."); });
+    AddButton("ShowMediationDebugger", "DEBUGShowMediationDebugger", [&native] {
+        native.ShowAlert("Mediation Debugger", "The desktop shows house ads only: nothing is mediated.");
+    });
     AddButton("Toggle Debug", "DEBUGToggleDebug", [this] { panel.ToggleDebug(); });
     AddButton("Toggle EventSystem", "DEBUGToggleEventSystem", [this] { panel.ToggleEventSystem(); });
     AddButton("Toggle DeviceInfo", "DEBUGToggleDeviceInfo", [this] { panel.ToggleDeviceInfo(); });
@@ -46,17 +49,24 @@ void DeviceTabs::AddMisc() {
     AddButton("Is App Installed", "DEBUGIsAppInstalled", [&native] {
         native.ShowAlert("APP", native.IsAppInstalled(AppURLSchemeType::Twitter) ? "Installed" : "Not installed");
     });
-    AddButton("Google/GameCenter Sign In", "DEBUGPlatformServiceSignIn", [&native] { native.SignInToPlatformService(false); });
-    AddButton("Google/GameCenter Sign Out", "DEBUGPlatformServiceSignOut", [&native] { native.SignOutPlatformService(); });
+    AddButton("Google/GameCenter Sign In", "DEBUGPlatformServiceSignIn",
+              [&native] { native.SignInToPlatformService(false); });
+    AddButton("Google/GameCenter Sign Out", "DEBUGPlatformServiceSignOut",
+              [&native] { native.SignOutPlatformService(); });
     AddButton("Show Leaderboard", "DEBUGPlatformServiceShowLeaderboard", [&native] { native.ShowLeaderboard(); });
     AddButton("Show Achievement", "DEBUGPlatformServiceShowAchievement", [&native] { native.ShowAchievement(); });
-    AddButton("Unlock Achievement", "DEBUGPlatformServiceUnlockAchievement", [&native] { native.UnlockAchievement(""); });
-    AddButton("Reset All Achievements", "DEBUGPlatformServiceResetAllAchievements", [&native] { native.ResetAllAchievements(); });
+    AddButton("Unlock Achievement", "DEBUGPlatformServiceUnlockAchievement",
+              [&native] { native.UnlockAchievement(""); });
+    AddButton("Reset All Achievements", "DEBUGPlatformServiceResetAllAchievements",
+              [&native] { native.ResetAllAchievements(); });
     AddButton("Show Helpshift FAQ", "DEBUGShowHelpshiftFAQ", [this] { Support().trackingHandler->ShowFAQs(); });
-    AddButton("Show Helpshift Conversations", "DEBUGShowHelpshiftConversations", [this] { Support().trackingHandler->ShowConversations(); });
+    AddButton("Show Helpshift Conversations", "DEBUGShowHelpshiftConversations",
+              [this] { Support().trackingHandler->ShowConversations(); });
     AddButton("Rate App", "DEBUGRateApp", [&native] { native.RateApp(); });
-    AddButton("Go To Store", "DEBUGGoToStore", [] { Activity::Instance().OpenUrl(AppConfig::Instance().GetStoreURL()); });
-    AddButton("Get Storage Size", "DEBUGGetStorageSize", [&native] { native.ShowAlert("Available Storage", FormatOne(native.GetStorageSize())); });
+    AddButton("Go To Store", "DEBUGGoToStore",
+              [] { Activity::Instance().OpenUrl(AppConfig::Instance().GetStoreURL()); });
+    AddButton("Get Storage Size", "DEBUGGetStorageSize",
+              [&native] { native.ShowAlert("Available Storage", FormatOne(native.GetStorageSize())); });
 }
 
 void DeviceTabs::AddVideo() {
@@ -66,7 +76,10 @@ void DeviceTabs::AddVideo() {
     AddButton("Play Video Local", "DEBUGPlayVideoLocal", [this] { PlayVideo(ContentFolder() / "dummy.mp4"); });
     AddButton("Resume Video", "DEBUGResumeVideo", [] { Orvel::Video().ResumeVideo(); });
     AddButton("Pause Video", "DEBUGPauseVideo", [] { Orvel::Video().PauseVideo(); });
-    AddButton("Stop Video", "DEBUGStopVideo", [this] { Orvel::Video().StopVideo(); if (videoScreen) videoScreen->SetEnabled(false); });
+    AddButton("Stop Video", "DEBUGStopVideo", [this] {
+        Orvel::Video().StopVideo();
+        if (videoScreen) videoScreen->SetEnabled(false);
+    });
 }
 
 void DeviceTabs::PlayVideo(std::string address) {
@@ -80,7 +93,8 @@ void DeviceTabs::PlayVideo(std::string address) {
 
 void DeviceTabs::AddCopy() {
     BeginTab("COPY");
-    AddButton("Show Copy ENG", "DEBUGShowCopyENG", [this] { ShowCopy(LangSupport::EN, "Copy For STR_PN_1DAY(S) in ENG"); });
+    AddButton("Show Copy ENG", "DEBUGShowCopyENG",
+              [this] { ShowCopy(LangSupport::EN, "Copy For STR_PN_1DAY(S) in ENG"); });
     AddButton("Show Copy IND", "DEBUGShowCopyIND", [this] { ShowCopy(LangSupport::ID, "STR_PN_1DAY(S) in IDN"); });
 }
 
@@ -122,7 +136,8 @@ void DeviceTabs::AddTest() {
     BeginTab("TEST");
     AddButton("Show no internet popup", "DEBUGShowPopupNoInternet", [&ui] { ui.QueuePopup(PopupState::NoInternet); });
     AddButton("Show general popup", "DEBUGShowGeneralPopup", [&ui] { ui.QueuePopupFirst(PopupState::General, false); });
-    AddButton("Show general popup (allow stacking)", "DEBUGShowGeneralPopupStacking", [&ui] { ui.QueuePopupFirst(PopupState::General, true); });
+    AddButton("Show general popup (allow stacking)", "DEBUGShowGeneralPopupStacking",
+              [&ui] { ui.QueuePopupFirst(PopupState::General, true); });
     AddButton("Change game state", "DEBUGChangeGameState", [&ui] {
         ui.ChangeState(ui.currentState == GameState::MainMenu ? GameState::LevelMenu : GameState::MainMenu);
     });

@@ -12,6 +12,7 @@
 #include "online/social/SocialManager.h"
 #include "online/socialnetwork/FBHandler.h"
 #include "platform/MobileBackend.h"
+#include "protocol/serverapi.pb.h"
 #include "services/ads/AdsHandler.h"
 #include "services/config/FirebaseHandler.h"
 #include "services/consent/GDPRManager.h"
@@ -31,8 +32,10 @@ constexpr char TEST_USER_NAME[] = "Test Username";
 
 void OnlineTabs::AddFirebase() {
     BeginTab("FIREBASE");
-    AddButton("Toggle IAM Campaign", "DEBUGToggleIAMCampaign", [this] { Support().trackingHandler->TrackGameplayReady(); });
-    AddButton("Show Push Notif Permission", "DEBUGRequestPushNotifPermission", [this] { Support().firebaseHandler->RequestPushNotifPermission(); });
+    AddButton("Toggle IAM Campaign", "DEBUGToggleIAMCampaign",
+              [this] { Support().trackingHandler->TrackGameplayReady(); });
+    AddButton("Show Push Notif Permission", "DEBUGRequestPushNotifPermission",
+              [this] { Support().firebaseHandler->RequestPushNotifPermission(); });
     AddInspector("Is Auth Success", [] { return !MobileBackend::Instance().CurrentUserId().empty(); });
 }
 
@@ -49,15 +52,18 @@ void OnlineTabs::AddAds() {
     AddButton("Show Interstitial", "DEBUGShowInterstitial", [&ads] { ads.ShowInterstitial(); });
     AddInspector("Should Show Interstitial", [&shouldShow] { return shouldShow; });
     AddInspector("Interstitial Loaded", [&ads] { return ads.IsAdsAvailable(AdsType::Interstitial); });
-    AddButton("Show Rewarded Video", "DEBUGShowRewardedVideo", [&ads] { ads.ShowRewardedVideo("DEBUG", [] {}, [] {}, [] {}); });
+    AddButton("Show Rewarded Video", "DEBUGShowRewardedVideo",
+              [&ads] { ads.ShowRewardedVideo("DEBUG", [] {}, [] {}, [] {}); });
     AddInspector("RewardedVideo Loaded", [&ads] { return ads.IsAdsAvailable(AdsType::RewardedVideo); });
 }
 
 void OnlineTabs::AddTracking() {
     TrackingHandler& tracking = *Support().trackingHandler;
     BeginTab("TRACKING");
-    AddButton("Track Virtual Coin 1", "DEBUGTrackVirtualCoin1", [&tracking] { tracking.TrackVirtualItem(TrackingType::VirtualGems, 20, 1, 0, "DEBUG"); });
-    AddButton("Track Virtual Coin 2", "DEBUGTrackVirtualCoin2", [&tracking] { tracking.TrackVirtualItem(TrackingType::VirtualCoin2, 40, 1, 0, "DEBUG"); });
+    AddButton("Track Virtual Coin 1", "DEBUGTrackVirtualCoin1",
+              [&tracking] { tracking.TrackVirtualItem(TrackingType::VirtualGems, 20, 1, 0, "DEBUG"); });
+    AddButton("Track Virtual Coin 2", "DEBUGTrackVirtualCoin2",
+              [&tracking] { tracking.TrackVirtualItem(TrackingType::VirtualCoin2, 40, 1, 0, "DEBUG"); });
     AddButton("Track Tutorial", "DEBUGTrackTutorial", [&tracking] { tracking.TrackTutorialStart(0, "TUTORIAL_1", 0); });
 }
 
@@ -70,7 +76,8 @@ void OnlineTabs::AddSocialNetwork() {
     AddButton("FB Invite", "DEBUGFBInvite", [&network] { network.InviteFriends(); });
     AddButton("FB Get Friends", "DEBUGGetFBFriends", [&network] { network.GetFriends(); });
     AddButton("FB Get Like", "DEBUGGetLike", [&network] { network.GetLikeFBPage(); });
-    AddButton("FB Get Profile Picture", "DEBUGGetProfilePicture", [&network] { network.GetProfilePictureFor(network.profile.userID); });
+    AddButton("FB Get Profile Picture", "DEBUGGetProfilePicture",
+              [&network] { network.GetProfilePictureFor(network.profile.userID); });
     AddButton("FB Permission Reset", "DEBUGFBPermissionReset", [&network] { network.ResetFBPermission(); });
 }
 
@@ -87,15 +94,19 @@ void OnlineTabs::AddOnline() {
     AddButton("Download CloudSave", "DEBUGDownloadCloudSave", [this] { DownloadCloudSave(); });
     AddButton("Get CloudSave Snapshot", "DEBUGGetCloudSaveSnapshot", [this] { GetCloudSaveSnapshot(); });
     AddButton("Server GetTime", "DEBUGServerGetTime", [this] { ServerGetTime(); });
-    AddButton("Server AddReferral", "DEBUGServerAddReferral", [this, &online] { online.ServerAddReferral(Support().socialHandler->GetNakamaId(), "DEBUGID"); });
+    AddButton("Server AddReferral", "DEBUGServerAddReferral",
+              [this, &online] { online.ServerAddReferral(Support().socialHandler->GetNakamaId(), "DEBUGID"); });
     AddButton("Server ResetReferral", "DEBUGServerResetReferral", [&online] { online.ServerResetReferral(); });
     AddButton("Server GetInbox", "DEBUGServerGetInbox", [] { Orvel::Inbox().SyncInbox(); });
     AddButton("Server ClaimInbox", "DEBUGServerClaimInbox", [] { Orvel::Inbox().Claim(0); });
     AddButton("Server DeleteInbox", "DEBUGServerDeleteInbox", [] { Orvel::Inbox().Delete(0); });
     AddButton("Server ReadInbox", "DEBUGServerReadInbox", [] { Orvel::Inbox().Read(0); });
-    AddButton("Server ClaimPromoCode", "DEBUGServerClaimPromoCode", [&online] { online.ServerClaimPromoCode(TEST_PROMO_CODE); });
-    AddButton("Server LogError", "DEBUGServerLogError", [&online] { online.ServerLogError("1.0.0", "TestError", "DummyStack"); });
-    AddButton("Open Web View", "DEBUGOpenWebView", [&online] { online.ShowWebView(SURVEY_PAGE + Activity::Instance().DeviceUniqueId() + "/1"); });
+    AddButton("Server ClaimPromoCode", "DEBUGServerClaimPromoCode",
+              [&online] { online.ServerClaimPromoCode(TEST_PROMO_CODE); });
+    AddButton("Server LogError", "DEBUGServerLogError",
+              [&online] { online.ServerLogError("1.0.0", "TestError", "DummyStack"); });
+    AddButton("Open Web View", "DEBUGOpenWebView",
+              [&online] { online.ShowWebView(SURVEY_PAGE + Activity::Instance().DeviceUniqueId() + "/1"); });
     AddButton("Open Web View2", "DEBUGOpenWebView2", [&online] { online.ShowWebView(SOCIAL_PAGE); });
     AddButton("CheckGDPR", "DEBUGCheckGDPR", [this] { Orvel::Online().ServerGetGeolocation(DEBUGForceCountryGDPR); });
     AddText("Force Country", "DEBUGForceGDPR_Setter", "DEBUGForceGDPR_Getter", DEBUGForceCountryGDPR);
@@ -109,7 +120,8 @@ bool OnlineTabs::RequireInternet() {
 
 Task<> OnlineTabs::UploadCloudSave() {
     if (!RequireInternet()) co_return;
-    const bool isUploaded = co_await Support().socialHandler->cloudSaveHandler->UploadCloudSave(main.userData, Support().trackingHandler->trackingData);
+    const bool isUploaded = co_await Support().socialHandler->cloudSaveHandler->UploadCloudSave(
+        main.userData, Support().trackingHandler->trackingData);
     Native().ShowAlert("Cloud Save", Format("Upload {0}", isUploaded));
 }
 
@@ -151,7 +163,8 @@ void OnlineTabs::ForceGDPRReset() {
 void OnlineTabs::AddTournament() {
     const auto boards = [this] { return Support().socialHandler->leaderboardHandler.get(); };
     BeginTab("TOURNAMENT");
-    AddButton("Get Leaderboard", "DEBUGGetLeaderboard", [=] { boards()->LeaderboardGet(LeaderboardType::Global, "global", 100, ""); });
+    AddButton("Get Leaderboard", "DEBUGGetLeaderboard",
+              [=] { boards()->LeaderboardGet(LeaderboardType::Global, "global", 100, ""); });
     AddButton("Post Leaderboard", "DEBUGPostLeaderboard", [=] { boards()->LeaderboardPost("global", 1000); });
     AddButton("Join Tournament", "DEBUGJoinTournament", [=] { boards()->TournamentJoin(TEST_USER_NAME); });
     AddButton("Post Tournament", "DEBUGPostTournament", [this] { UseOwnTournament(true); });

@@ -1,15 +1,20 @@
 #include "debug/commands/ProgressTabs.h"
 
+#include "app/audio/Sounds.h"
 #include "app/config/Parameter.h"
 #include "app/db/DBManager.h"
 #include "app/save/SaveDataManager.h"
+#include "app/util/Util.h"
 #include "battle/robot/BotManager.h"
 #include "engine/core/RecordJson.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/ui/Image.h"
 #include "garage/home/HUDCurrencyView.h"
+#include "garage/rewards/RewardFlight.h"
 #include "garage/rewards/RewardParticle.h"
 #include "protocol/serverapi.pb.h"
 #include "services/config/FirebaseHandler.h"
+#include "tutorial/TutorialManager.h"
 
 namespace gb {
 
@@ -48,6 +53,29 @@ void ProgressTabs::AddConfig() {
     });
 }
 
+void ProgressTabs::AddTutorial() {
+    BeginTab("TUTORIAL");
+    AddInspector("Current Tutorial", [this] { return Hub().tutorial->currTutorial; });
+    AddButton("Skip All Tutorial", "DEBUGSkipAllTutorial", [this] { Hub().tutorial->SkipAllTutorial(); });
+    AddButton("Finish Tutorial", "DEBUGFinishAllTutorial", [this] {
+        TutorialManager& tutorial = *Hub().tutorial;
+        if (tutorial.currTutorial == TutorialEvent::TutorialEvent_Count) return;
+        tutorial.FinishTutorial(tutorial.HandleOf(tutorial.currTutorial));
+        tutorial.StopCoroutine();
+        tutorial.CleanUp();
+    });
+    AddShowTutorial();
+    panel.AddDropdown("Select Tutorial", {"DEBUGSelectTutorial", [this](int index) { selectedTutorial = index; }},
+                      Util::GetEnumNames<TutorialEvent>(), 0, tab);
+}
+
+void ProgressTabs::AddShowTutorial() {
+    AddButton("Show Tutorial", "DEBUGShowTutorial", [this] {
+        if (selectedTutorial < 0 || selectedTutorial >= static_cast<int>(TutorialEvent::TutorialEvent_Count)) return;
+        Hub().tutorial->ShowTutorial(Hub().tutorial->HandleOf(static_cast<TutorialEvent>(selectedTutorial)));
+    });
+}
+
 void ProgressTabs::AddCurrency(CurrencyType type, int amount) {
     Inventory().AddToCurrency(type, amount);
     Hub().ui->currencyView->RefreshCurrencies();
@@ -81,10 +109,12 @@ void ProgressTabs::AddInventory() {
         if (Hub().db->FindPartsDb(blueprintId)) Inventory().CreatePart(blueprintId);
     });
     AddButton("Delete Part", "DEBUGDeletePart", [this] { Inventory().RemoveGarageItem(Part, partId, 1); });
-    AddButton("Delete Blueprint", "DEBUGDeleteBlueprint", [this] { Inventory().RemoveGarageItem(Blueprint, blueprintId, 1); });
+    AddButton("Delete Blueprint", "DEBUGDeleteBlueprint",
+              [this] { Inventory().RemoveGarageItem(Blueprint, blueprintId, 1); });
     AddButton("Delete All Part", "DEBUGDeleteAllParts", [this] { RemoveOneOfEach(Part); });
     AddButton("Delete All Blueprint", "DEBUGDeleteAllBlueprints", [this] { RemoveOneOfEach(Blueprint); });
     AddButton("Get All Parts And Bots", "DEBUGHaveAllParts", [this] { HaveAllParts(); });
+    AddShowTutorial();
 }
 
 std::string ProgressTabs::Describe(GarageInventoryType type) const {
@@ -130,7 +160,8 @@ void ProgressTabs::AddParticle() {
     AddNumber("Particle Amount", "DEBUGSetParticleAmount", "DEBUGGetParticleAmount", particleAmount,
               [this] { particleAmount = std::trunc(glm::clamp(particleAmount, 0.0f, 1e6f)); });
     AddNumber("Debug Set Scatter Range", "DEBUGSetParticleScatter", "DEBUGGetParticleScatter", particleScatter);
-    AddNumber("Debug Set End Pos Scatter", "DEBUGSetParticleEndScatter", "DEBUGGetParticleEndScatter", particleEndScatter);
+    AddNumber("Debug Set End Pos Scatter", "DEBUGSetParticleEndScatter", "DEBUGGetParticleEndScatter",
+              particleEndScatter);
     AddButton("Play Flying Particle", "DEBUGPlayParticle", [this] { PlayParticle(); });
 }
 

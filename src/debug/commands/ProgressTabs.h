@@ -11,12 +11,14 @@ public:
     using DebugTabs::DebugTabs;
 
     void AddConfig();
+    void AddTutorial();
     void AddInventory();
     void AddTrophies();
     void AddParticle();
 
 private:
     InventoryManager& Inventory() const { return *Hub().inventory; }
+    void AddShowTutorial();
     void AddCurrency(CurrencyType type, int amount);
     std::string Describe(GarageInventoryType type) const;
     void RemoveOneOfEach(GarageInventoryType type);
@@ -27,6 +29,7 @@ private:
     std::string materialAdd;
     std::string partId;
     std::string blueprintId;
+    int selectedTutorial = 0;
     int trophyAmount = 0;
     float particleAmount = 0;
     float particleScatter = 0;

@@ -52,7 +52,8 @@ void QaSaveTransfer::AddUserData() {
     AddButton("Clear UserData", "DEBUGClearUserData", [this] { ClearUserData(); });
     AddButton("List Nakama UserData", "DEBUGListNakamaUserData", [this] { ListSaves(); });
     AddText("Search User Data", "DEBUGSearchUserData", "", DEBUGSearchUserData, ContentType::Standard, true);
-    AddButton("Search Nakama UserData", "DEBUGSearchNakamaUserData", [this] { panel.FilterButtonInTab(DEBUGSearchUserData, TAB); });
+    AddButton("Search Nakama UserData", "DEBUGSearchNakamaUserData",
+              [this] { panel.FilterButtonInTab(DEBUGSearchUserData, TAB); });
     AddText("User Data Save Name", "DEBUGUserDataName", "", DEBUGUserDataName, ContentType::Standard);
     AddButton("Write Nakama UserData", "DEBUGWriteNakamaUserData", [this] { WriteSave(); });
 }
@@ -110,7 +111,9 @@ Task<> QaSaveTransfer::WriteSave() {
     if (DEBUGRetrievingOnlineData) co_return;
     const std::string text = Util::CompressSaveData({main.userData, Support().trackingHandler->trackingData});
     if (text.size() > LARGEST_SAVE) {
-        Native().ShowAlert("Error", Format("Cannot write to cloud, save file size {0} > 65Kb, contact developer to fix this!", text.size()));
+        Native().ShowAlert(
+            "Error",
+            Format("Cannot write to cloud, save file size {0} > 65Kb, contact developer to fix this!", text.size()));
         co_return;
     }
     const AppConfig& config = AppConfig::Instance();
@@ -118,7 +121,8 @@ Task<> QaSaveTransfer::WriteSave() {
     request.method = "POST";
     request.url = Format("{0}/v2/rpc/update_online_storage?http_key={1}&unwrap=true",
                          config.GetNakamaEndpoint(SANDBOX, false), EscapeUrlPart(config.GetNakamaHttpKey(SANDBOX)));
-    request.body = ToJson(DebugNakamaUploadData{"QAUserData", Native().GetBundleAppVersion() + " " + DEBUGUserDataName, text, USER_ID_QA});
+    request.body = ToJson(DebugNakamaUploadData{"QAUserData", Native().GetBundleAppVersion() + " " + DEBUGUserDataName,
+                                                text, USER_ID_QA});
     const auto reply = co_await Request(std::move(request), "Error writing user data");
     if (reply) Native().ShowAlert("Success", "Writing userdata success");
 }

@@ -18,10 +18,10 @@ using Corners = std::vector<CanvasPainter::Corner>;
 
 /// Twice the built-in font's size, which lands on whole pixels in the default window.
 constexpr float FONT_SIZE = 26;
-constexpr std::pair<ImGuiKey, Key> KEYS[] = {
-    {ImGuiKey_LeftArrow, Key::Left},      {ImGuiKey_RightArrow, Key::Right}, {ImGuiKey_Home, Key::Home},
-    {ImGuiKey_End, Key::End},             {ImGuiKey_Delete, Key::Delete},    {ImGuiKey_Enter, Key::Enter},
-    {ImGuiKey_Backspace, Key::Backspace}, {ImGuiKey_Escape, Key::Escape}};
+constexpr std::pair<ImGuiKey, Key> KEYS[] = {{ImGuiKey_LeftArrow, Key::Left},      {ImGuiKey_RightArrow, Key::Right},
+                                             {ImGuiKey_Home, Key::Home},           {ImGuiKey_End, Key::End},
+                                             {ImGuiKey_Delete, Key::Delete},       {ImGuiKey_Enter, Key::Enter},
+                                             {ImGuiKey_Backspace, Key::Backspace}, {ImGuiKey_Escape, Key::Escape}};
 
 /// Keeps the side of a convex polygon on which `sign * (position[axis] - edge)` is not negative.
 void Cut(Corners& corners, int axis, float edge, float sign) {

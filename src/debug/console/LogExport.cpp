@@ -29,7 +29,8 @@ std::string Escape(std::string_view text) {
 
 std::string ToHTMLTable(const std::vector<std::pair<std::string, std::string>>& rows) {
     std::string table = "<table class='table'><tbody>\n";
-    for (const auto& [label, value] : rows) table += fmt::format("<tr><td>{}</td><td>{}</td></tr>\n", label, Escape(value));
+    for (const auto& [label, value] : rows)
+        table += fmt::format("<tr><td>{}</td><td>{}</td></tr>\n", label, Escape(value));
     return table + "</tbody></table>\n";
 }
 

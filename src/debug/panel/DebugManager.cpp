@@ -124,9 +124,9 @@ void DebugManager::SendInspectors() {
 }
 
 std::string DebugManager::OverlayText() const {
-    std::string text = fmt::format("Ver:{} \n{:.1f} ms ({:.0f} fps)\nIP {}\nMEM ALLOC: {} MB\n{}\n", versionStr,
-                                   deltaTime * 1000, deltaTime > 0 ? 1 / deltaTime : 0, ipStr,
-                                   mallinfo2().uordblks >> 20, overlayNote);
+    std::string text =
+        fmt::format("Ver:{} \n{:.1f} ms ({:.0f} fps)\nIP {}\nMEM ALLOC: {} MB\n{}\n", versionStr, deltaTime * 1000,
+                    deltaTime > 0 ? 1 / deltaTime : 0, ipStr, mallinfo2().uordblks >> 20, overlayNote);
     if (showEventSystem) {
         const Vec2 pointer = Input::PointerPosition();
         text += fmt::format("Pointer: {:.0f}, {:.0f} {}\nTouches: {}\n", pointer.x, pointer.y,

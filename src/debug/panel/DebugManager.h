@@ -43,8 +43,8 @@ public:
     void AddInput(const std::string& displayName, Setter finishEdit, Getter display, ContentType inputType,
                   const std::string& tabName, bool allowEmpty = false);
     /// On the device only.
-    void AddInputButton(const std::string& displayName, Setter finishEdit, Action buttonCallback,
-                        ContentType inputType, const std::string& tabName, bool allowEmpty = false);
+    void AddInputButton(const std::string& displayName, Setter finishEdit, Action buttonCallback, ContentType inputType,
+                        const std::string& tabName, bool allowEmpty = false);
 
     /// Fixes what clients are shown: later entries stay on the device.
     void GenerateDebugUIData();

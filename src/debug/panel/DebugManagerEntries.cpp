@@ -18,7 +18,8 @@ DebugUIDataParseType ParseTypeOf(ContentType type) {
 
 }  // namespace
 
-SceneObject* DebugManager::AddEntry(const std::string& kind, const std::string& displayName, const std::string& tabName) {
+SceneObject* DebugManager::AddEntry(const std::string& kind, const std::string& displayName,
+                                    const std::string& tabName) {
     SceneObject* entry = Resources::Load<Template>("Debug/" + kind)->Instantiate(Tab(tabName).root);
     entry->name = kind + "_" + displayName;
     return entry;
@@ -36,7 +37,9 @@ void DebugManager::AddButton(const std::string& displayName, DebugCallback<void(
     SceneObject* entry = CreateButton(displayName, callback.call, tabName);
     if (searchable) Tab(tabName).searchable.emplace_back(displayName, entry);
     Tab(tabName).mirrorItems.push_back({DebugCommandType::Button, displayName, callback.name});
-    debugServer.methods[{DebugCommandType::Button, callback.name}] = [callback](const std::string&) { callback.call(); };
+    debugServer.methods[{DebugCommandType::Button, callback.name}] = [callback](const std::string&) {
+        callback.call();
+    };
 }
 
 void DebugManager::AddSlider(const std::string& displayName, DebugCallback<void(float)> callback, float minValue,

@@ -24,7 +24,8 @@ std::vector<std::string> MessageSplitter::Feed(std::string_view bytes) {
     unfinished += bytes;
 
     std::vector<std::string> messages;
-    for (size_t end = unfinished.find(TERMINATOR, searched); end != unfinished.npos; end = unfinished.find(TERMINATOR)) {
+    for (size_t end = unfinished.find(TERMINATOR, searched); end != unfinished.npos;
+         end = unfinished.find(TERMINATOR)) {
         messages.push_back(unfinished.substr(0, end));
         unfinished.erase(0, end + TERMINATOR.size());
     }

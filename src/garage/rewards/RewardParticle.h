@@ -20,13 +20,14 @@ public:
     void AnimateParticle(const RewardFlight& flight);
     bool IsAnimating() const { return isAnimating; }
 
+    /// Pixels to the left or right, of the path's middle and of its end.
+    float scatterRange = 100;
+    float endPosScatter = 20;
+
 private:
     void Land(const Action& onParticleEnd);
 
     Handle<Image> particleImage;
-    /// Pixels to the left or right, of the path's middle and of its end.
-    float scatterRange = 100;
-    float endPosScatter = 20;
 
     Handle<GameManager> gameManager;
     Vec3 startPosition{0};

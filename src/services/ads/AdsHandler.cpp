@@ -1,11 +1,11 @@
 #include "services/ads/AdsHandler.h"
 
-#include "debug/DebugHandler.h"
 #include "app/GameSupport.h"
 #include "app/Main.h"
 #include "app/audio/AudioManager.h"
 #include "app/framework/Orvel.h"
 #include "app/native/NativeWrapper.h"
+#include "debug/DebugHandler.h"
 #include "services/ads/AdsManager.h"
 
 namespace gb {

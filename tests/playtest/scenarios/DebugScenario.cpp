@@ -24,14 +24,14 @@ namespace gb {
 namespace {
 
 /// These end the run or the match, so the sweep leaves them to steps of their own.
-const std::set<std::string> ENDINGS = {"Button_Clear UserData", "Button_Force GDPR Reset", "Button_Finish Match Win",
-                                       "Button_Finish Match Lose", "Button_Spawn 1000 boxes", "Button_Change game state"};
+const std::set<std::string> ENDINGS = {"Button_Clear UserData",   "Button_Force GDPR Reset",
+                                       "Button_Finish Match Win", "Button_Finish Match Lose",
+                                       "Button_Spawn 1000 boxes", "Button_Change game state"};
 
 void StartMatch(Playtest& test, Player& hands) {
     hands.Tap("buttonPlay");
-    test.WaitFor("the match", [&] {
-        return GameOf(test).offlineMatchManager->currentMatchState == OfflineMatchState::Playing;
-    });
+    test.WaitFor("the match",
+                 [&] { return GameOf(test).offlineMatchManager->currentMatchState == OfflineMatchState::Playing; });
 }
 
 class DebugRun {
@@ -51,7 +51,8 @@ public:
         }
         for (const char* wipe : {"Clear UserData", "Force GDPR Reset"}) {
             Restart();
-            test.Check(test.Game().userData.ownedBots.size() == 1 || wipe == std::string("Clear UserData"), "the wipe left one robot");
+            test.Check(test.Game().userData.ownedBots.size() == 1 || wipe == std::string("Clear UserData"),
+                       "the wipe left one robot");
             Press(wipe);
             test.Check(Engine::Instance().IsQuitRequested(), "a wipe quits");
         }
@@ -130,9 +131,8 @@ private:
 
         const std::string line = "<b>|END|" + std::string(10'000, 'x');
         Log::Info("{}", line);
-        Await(client, "the log line", [&] {
-            return std::ranges::count(client.logHistory.logItems, line, &LogHistoryItem::logMessage) == 1;
-        });
+        Await(client, "the log line",
+              [&] { return std::ranges::count(client.logHistory.logItems, line, &LogHistoryItem::logMessage) == 1; });
 
         client.Connect("127.0.0.1", port);
         std::string page;
@@ -145,6 +145,7 @@ private:
         // The configuration's rows depend on the server; only its first is fixed.
         size_t entries = 1;
         for (const auto& tab : client.tabs) entries += tab.name == "CONFIG" ? 0 : tab.entries.size();
+        test.Check(client.tabs.size() == 27 && entries == 176, "every tab and entry is mirrored");
         test.report["tabs"] = client.tabs.size();
         test.report["entries"] = entries;
     }
