@@ -16,8 +16,9 @@ namespace gb {
 
 namespace {
 
-constexpr char SAMPLE_VIDEO_A[] = "https://gearbout.example/samples/a.mp4";
-constexpr char SAMPLE_VIDEO_B[] = "https://gearbout.example/samples/b.mp4";
+/// No video ships with the game: a tester serves two of their own here, and puts dummy.mp4 in the content folder.
+constexpr char SAMPLE_VIDEO_A[] = "http://localhost:8000/a.mp4";
+constexpr char SAMPLE_VIDEO_B[] = "http://localhost:8000/b.mp4";
 constexpr char WEB_SITE[] = "https://gearbout.example";
 
 std::filesystem::path ScreenshotFilePath() {

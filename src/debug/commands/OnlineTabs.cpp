@@ -23,8 +23,9 @@ namespace gb {
 namespace {
 
 constexpr char SHARED_VIDEO_PAGE[] = "https://social.gearbout.example/gearbout/videos/1";
-constexpr char SOCIAL_PAGE[] = "https://social.gearbout.example/gearbout";
-constexpr char SURVEY_PAGE[] = "https://gearbout.example/survey/";
+/// Pages for the web view, which a tester serves.
+constexpr char SOCIAL_PAGE[] = "http://localhost:8000/social";
+constexpr char SURVEY_PAGE[] = "http://localhost:8000/survey/";
 constexpr char TEST_PROMO_CODE[] = "TESTCODE";
 constexpr char TEST_USER_NAME[] = "Test Username";
 

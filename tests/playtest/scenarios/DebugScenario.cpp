@@ -174,6 +174,7 @@ private:
 
     void Sweep() {
         test.ExpectError("Uncaught exception created from UI.");
+        test.ExpectError("Cannot play the video");
         Panel().Show(true);
         for (const auto& tab : std::vector(Panel().containerInfos)) {
             Panel().ShowTab(tab.name);
