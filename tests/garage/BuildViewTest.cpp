@@ -24,7 +24,8 @@ struct Editor : ShellTest {
     Editor() {
         Boot();
         WaitFor(GameState::MainMenu);
-        for (const char* id : {"S04", "S11", "A02", "A03", "A08"}) Game().inventory->AddToInventory(PART, id, 1, false);
+        for (const char* id : {"S04", "S11", "S25", "A02", "A03", "A08"})
+            Game().inventory->AddToInventory(PART, id, 1, false);
         mechanic.OpenTab(GarageState::Build);
     }
 
@@ -48,6 +49,11 @@ TEST_F(Editor, PartSlidesInFromTheEdgeAndIsStoredMirroredOnTheLeft) {
     EXPECT_TRUE(Last().isLeftSide);
     EXPECT_EQ(mechanic.Editor().FindSide(Left)->gridData.value,
               std::vector<bool>({1, 1, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0}));
+}
+
+TEST_F(Editor, ShapeWithAGapInItsCornerLandsWhereItIsHeld) {
+    ASSERT_TRUE(Fit("S25", Left, 0));
+    EXPECT_EQ(Last().slotIndex, 2);
 }
 
 TEST_F(Editor, FourthSkillIsRefusedButAPlainPartIsNot) {

@@ -8,6 +8,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "garage/rewards/MilestoneManager.h"
 #include "tutorial/TutorialManager.h"
 #include "tutorial/overlay/DialoguePopup.h"
 #include "tutorial/overlay/TutorialPointer.h"
@@ -75,6 +76,17 @@ TEST_F(Tutorial, SparePointersStayHiddenAndTheCoverTakesOneTap) {
     player.TapAt({540, 900});
     player.TapAt({540, 900});
     EXPECT_EQ(taps, 1);
+}
+
+TEST_F(ShellTest, MilestoneWalkEndsAtOnceWhenTheRewardIsAlreadyClaimed) {
+    Boot();
+    WaitFor(GameState::MainMenu);
+    Game().milestoneManager->AddTrophies(80);
+    Game().milestoneManager->SaveClaimedState(0, true);
+    Game().tutorial->HandleOf(TutorialEvent::Milestone).Data().flags = 0;
+    test.Wait(0.2);
+    EXPECT_TRUE(Game().tutorial->IsDone(TutorialEvent::Milestone));
+    EXPECT_TRUE(Player::CanTap(Player::Find("buttonPlay")));
 }
 
 }  // namespace

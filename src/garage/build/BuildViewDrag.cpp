@@ -74,13 +74,9 @@ void BuildView::SetDragLook(bool isOn) {
     imageBotView->SetAlpha(isOn ? 0.3f : 1);
 }
 
-/// The one that lies on the lowest-numbered cell of the grid; on the back, those run from right to left.
+/// The corner that lies on the lowest-numbered cell, be it a gap in the shape; on the back, cells run right to left.
 SceneObject* BuildView::FindAnchor() const {
-    int toSkip = currentType == PartType::Back ? draggedPartGrid.col - 1 : 0;
-    for (size_t i = 0; i < draggedPartGrid.value.size(); ++i) {
-        if (draggedPartGrid.value[i] && toSkip-- == 0) return imageModel->gridInfo.at(i)->Object();
-    }
-    return imageModel->Object();
+    return imageModel->gridInfo.at(currentType == PartType::Back ? draggedPartGrid.col - 1 : 0)->Object();
 }
 
 void BuildView::OnDragPart() {

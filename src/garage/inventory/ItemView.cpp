@@ -100,7 +100,8 @@ void ItemView::DoUpdate() {
     if (editor.isDragging) {
         editor.OnDragPart();
         if (!isTouched) editor.OnEndDragPart();
-    } else if (isTouched && std::abs(Input::PointerPosition().y - touchPosition.y) > DRAG_DISTANCE) {
+    } else if (isTouched && garagePopup->StateCorrect() &&
+               std::abs(Input::PointerPosition().y - touchPosition.y) > DRAG_DISTANCE) {
         // The card's tile may still show a part whose last copy has just been fitted.
         const auto held = gameManager->inventory->GetInventoryAnyPartType(inventoryType);
         const auto entry = std::ranges::find(held, partsDB->partsId, &GarageInventoryData::id);

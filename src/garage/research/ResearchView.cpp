@@ -60,8 +60,8 @@ void ResearchView::ShowView() {
     Object()->SetActive(true);
     const bool hasAny = !gameManager->inventory->GetInventoryAnyPartType(GarageInventoryType::Blueprint).empty();
     rootBlueprintEmpty->SetActive(!hasAny);
-    selectBlueprintIsShowing = false;
-    ShowHint(hasAny && !informationView->isShowing);
+    selectBlueprintIsShowing = hasAny && !informationView->isShowing;
+    selectBlueprintAnimator->SetOnlyTrigger(selectBlueprintIsShowing ? "Show" : "Hide");
     RefreshText();
     garagePopup->inventoryView->selectedItem = nullptr;
 }

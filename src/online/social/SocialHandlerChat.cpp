@@ -46,9 +46,14 @@ Task<> SocialHandler::ChatGetHistory(std::string channelId, int limit, bool prev
 
     ChannelMessagesWrapper& channel = CreateChannelMessagesContainer(channelId);
     channel.history = ChatHistory{.data = page.data.data, .prevCursor = page.data.prevCursor};
+    // A line may have arrived live while the page was on its way.
+    const auto isNew = [&](const ChatMessage& line) {
+        return line.code == static_cast<int>(ChatCode::Message) &&
+               std::ranges::count(channel.messages, line.messageId, &ChatMessage::messageId) == 0;
+    };
     std::ranges::copy_if(page.data.data,
                          std::inserter(channel.messages, prev ? channel.messages.end() : channel.messages.begin()),
-                         [](const ChatMessage& line) { return line.code == static_cast<int>(ChatCode::Message); });
+                         isNew);
 }
 
 void SocialHandler::ChatSend(const std::string& channelId, const std::string& message, ChatCode chatCode) {

@@ -108,6 +108,8 @@ Task<SocialStatusCode> SocialManager::ConnectSocket(bool shouldDisconnectFirst) 
 
 void SocialManager::CleanUpSocket() {
     socket.reset();
+    // A new socket has joined nothing.
+    currentMatch.reset();
     initialized = false;
 }
 

@@ -8,6 +8,8 @@
 #include "app/config/Parameter.h"
 #include "app/save/UserData.h"
 #include "app/ui/UIManager.h"
+#include "battle/arena/StageManager.h"
+#include "battle/arena/StageObject.h"
 #include "battle/match/OfflineMatchManager.h"
 #include "battle/robot/CharacterController.h"
 #include "engine/core/Format.h"
@@ -40,7 +42,7 @@ enum class Temper {
     Keen,
     /// Is cut off at each new lesson, and taps about at random.
     Rough,
-    /// Idles for a minute at each new lesson, and sits out the first ordinary matches.
+    /// Idles for a minute at each new lesson, dies in the first fight, and sits out the first ordinary matches.
     Idle
 };
 
@@ -66,6 +68,7 @@ public:
         test.report["tutorials_done"] = TutorialsDone();
         test.report["matches"] = Game().userData->numberOfBattle;
         test.report["restarts"] = restarts;
+        test.report["died_in_first_fight"] = hasDied;
         CheckJournal();
     }
 
@@ -131,11 +134,20 @@ private:
     }
 
     void DriveTo(const SceneObject& target) {
+        if (isIdle && !hasDied && target.tag == "character") return RamTheRivalsBase();
         const bool isBreaking = target.tag == "StageObject";
         if (isBreaking && Game().tutorial->currTutorial == TutorialEvent::Intro && hasMoved) return fighter->Step();
         fighter->SteerTo(target.Position());
         test.Wait(0.1);
         hasMoved = true;
+    }
+
+    void RamTheRivalsBase() {
+        const CharacterController& robot = *Game().offlineMatchManager->playerCharacter;
+        fighter->Steer(
+            Normalized(Game().stageManager->baseBuildings.at(1)->Object()->Position() - robot.Object()->Position()));
+        test.Wait(0.1);
+        hasDied = robot.currentState == CharacterState::Dead;
     }
 
     void FollowTheHand() {
@@ -181,6 +193,7 @@ private:
     Player& player;
     const bool isRough;
     const bool isIdle;
+    bool hasDied = false;
     std::mt19937_64 random;
     std::optional<Fighter> fighter;
     std::set<std::string> lessons;

@@ -13,6 +13,7 @@
 #include "playtest/driver/MatchWatch.h"
 #include "playtest/driver/Player.h"
 #include "playtest/driver/Scenario.h"
+#include "playtest/scenarios/Services.h"
 #include "playtest/scenarios/Shell.h"
 
 namespace gb {
@@ -34,6 +35,7 @@ public:
             PlayOne();
             watch.Report(test.report);
             CheckNothingIsLeft();
+            if (played == 0) CheckJournal();
         }
     }
 
@@ -68,6 +70,15 @@ private:
         ShootOnce(fmt::format("podium-{}", Match().matchData.rank));
         hands.Tap("btnContinue");
         WaitForScreen(test, GameState::MainMenu);
+    }
+
+    void CheckJournal() const {
+        const auto started = JournalEvents(test, "publisher", "mission_started");
+        const auto completed = JournalEvents(test, "publisher", "mission_completed");
+        test.Check(started.size() == 1 && completed.size() == 1, "the journal holds the match's start and end");
+        test.Check(started[0].at("additional_data").at("total_trophy") == "0" &&
+                       completed[0].at("score") == Match().matchData.rank,
+                   "they tell the trophies before it and the place after it");
     }
 
     void CheckNothingIsLeft() {
