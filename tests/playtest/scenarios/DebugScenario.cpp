@@ -1,6 +1,10 @@
 #include <thread>
 
+#include "app/audio/AudioManager.h"
 #include "app/config/Parameter.h"
+#include "app/copy/CopyManager.h"
+#include "app/framework/Orvel.h"
+#include "app/save/SaveDataManager.h"
 #include "battle/arena/StageObject.h"
 #include "battle/match/CameraController.h"
 #include "battle/match/OfflineMatchManager.h"
@@ -51,10 +55,9 @@ public:
         }
         for (const char* wipe : {"Clear UserData", "Force GDPR Reset"}) {
             Restart();
-            test.Check(test.Game().userData.ownedBots.size() == 1 || wipe == std::string("Clear UserData"),
-                       "the wipe left one robot");
             Press(wipe);
             test.Check(Engine::Instance().IsQuitRequested(), "a wipe quits");
+            test.Check(!Orvel::Save().HasKey(Parameter::USERDATA_KEY), "a wipe removes the save");
         }
     }
 
@@ -175,6 +178,8 @@ private:
     void Sweep() {
         test.ExpectError("Uncaught exception created from UI.");
         test.ExpectError("Cannot play the video");
+        const bool wasAudible = Orvel::Audio().IsAudioEnabled(GameAudioType::BGM);
+        test.pulses = 0;
         Panel().Show(true);
         for (const auto& tab : std::vector(Panel().containerInfos)) {
             Panel().ShowTab(tab.name);
@@ -183,8 +188,19 @@ private:
                 if (!ENDINGS.contains(entry->name)) Work(*entry);
             }
         }
-        test.Check(Parameter::BUILD_DELAY == 2, "inputs reach their values");
+        CheckSweep(wasAudible);
         for (const char* ending : {"Spawn 1000 boxes", "Finish Match Lose", "Change game state"}) Press(ending);
+    }
+
+    void CheckSweep(bool wasAudible) {
+        test.Check(Parameter::BUILD_DELAY == 2, "CHARACTER sets the tuning");
+        test.Check(GameOf(test).offlineMatchManager->showAIDebug, "AI shows its states");
+        test.Check(!test.Game().debugHandler->DEBUGShouldShowInterstitial, "ADS turns interstitials off");
+        test.Check(Orvel::Copy().currentLanguage == LangSupport::ID, "COPY switches the language");
+        test.Check(Orvel::Audio().IsAudioEnabled(GameAudioType::BGM) != wasAudible, "AUDIO toggles the sound");
+        test.Check(test.pulses >= 3, "HAPTIC rumbles");
+        test.Check(test.Game().debugHandler->debugConsole->logHistory.Count(LogType::Exception) == 1,
+                   "the test crash is logged");
     }
 
     void Work(SceneObject& entry) {
