@@ -42,7 +42,7 @@ enum class Temper {
     Keen,
     /// Is cut off at each new lesson, and taps about at random.
     Rough,
-    /// Idles for a minute at each new lesson, dies in the first fight, and sits out the first ordinary matches.
+    /// Idles for a minute at each new lesson, dies in the first match, and sits out the first ordinary matches.
     Idle
 };
 
@@ -68,7 +68,7 @@ public:
         test.report["tutorials_done"] = TutorialsDone();
         test.report["matches"] = Game().userData->numberOfBattle;
         test.report["restarts"] = restarts;
-        test.report["died_in_first_fight"] = hasDied;
+        test.report["died_in_first_match"] = hasDied;
         CheckJournal();
     }
 
@@ -111,6 +111,8 @@ private:
             player.TapAt({540, 900});
         } else if (Overlay().imageHand->IsLive() && Overlay().imageHand->color.a == 1 && !PointedAt()) {
             FollowTheHand();
+        } else if (isIdle && !hasDied && isFighting && Game().stageManager->baseBuildings.at(1)->IsLive()) {
+            RamTheRivalsBase();
         } else if (const SceneObject* target = PointedAt()) {
             DriveTo(*target);
         } else if (isFighting && isIdle && matchesSatOut < 2 && Game().tutorial->IsDone(TutorialEvent::Garage)) {
@@ -134,7 +136,6 @@ private:
     }
 
     void DriveTo(const SceneObject& target) {
-        if (isIdle && !hasDied && target.tag == "character") return RamTheRivalsBase();
         const bool isBreaking = target.tag == "StageObject";
         if (isBreaking && Game().tutorial->currTutorial == TutorialEvent::Intro && hasMoved) return fighter->Step();
         fighter->SteerTo(target.Position());
@@ -148,6 +149,7 @@ private:
             Normalized(Game().stageManager->baseBuildings.at(1)->Object()->Position() - robot.Object()->Position()));
         test.Wait(0.1);
         hasDied = robot.currentState == CharacterState::Dead;
+        test.Check(Game().tutorial->currTutorial == TutorialEvent::Intro, "it dies in the first match");
     }
 
     void FollowTheHand() {
