@@ -4,6 +4,7 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/core/Json.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 
 namespace gb {
@@ -12,6 +13,8 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::Load(AssetLibrary& library, const std:
     const std::string file = path + std::string(EXTENSION);
     const std::string text = library.Source()->Read(file);
     const std::shared_ptr<Texture> texture = library.Load<Texture>(path);
+    // Decoding it takes several frames' time, which is better spent now than when its first sprite appears.
+    if (Renderer::Exists()) texture->Bind();
     const Vec2 texels(texture->Width(), texture->Height());
     auto atlas = std::make_shared<SpriteAtlas>();
     try {
