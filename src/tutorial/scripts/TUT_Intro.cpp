@@ -260,14 +260,20 @@ Routine TUT_Intro::FillTheBase() {
     Robot(RIVAL).respawnCoroutine = Match().StartRoutine(Match().RespawnDeadCharacter(&Robot(RIVAL)));
     Match().disableRespawn = Arena().disableRespawn = false;
     Match().holdProgressBar = true;
+    // The clock is held, so the rival must not be able to use the arena up.
+    Arena().maxMaterials = INT32_MAX;
     for (const auto& object : otherObj) Arena().RespawnResource(*object);
-    while (std::ssize(Base(PLAYER).boxes) < Base(PLAYER).boxCount) {
+    for (bool isLeadingHome = false; std::ssize(Base(PLAYER).boxes) < Base(PLAYER).boxCount;) {
         UpdateProgressBar();
+        const bool wasLeadingHome = isLeadingHome;
+        isLeadingHome = PlayerRobot().IsFull() || (isLeadingHome && PlayerRobot().Load() > 0);
+        if (isLeadingHome && !wasLeadingHome) Overlay().ShowPointer(Base(PLAYER).Object());
+        if (!isLeadingHome) Overlay().HidePointer();
         co_await NextFrame();
     }
     UpdateProgressBar();
     speech.Stop();
-    Overlay().HideTutorialText();
+    Overlay().HideAll();
 }
 
 /// By percentage, since the two bases are of different sizes.

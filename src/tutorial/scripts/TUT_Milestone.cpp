@@ -36,6 +36,8 @@ Routine TUT_Milestone::OpenTheRoad() {
     const HUDCurrencyView& strip = *game.ui->currencyView;
     ShowUI(0, strip.trophyProgressBar->Object());
     co_await Until([this] { return game.ui->PopupQueueContains(PopupState::TrophyMilestone); });
+    // Settings that were still opening would stay in front of the road, under the block.
+    std::erase_if(game.ui->popupQueues, [](const PendingPopup& entry) { return entry.state == PopupState::Setting; });
     Overlay().HideAll();
     Overlay().ShowBlockOverlay();
     strip.btnMilestoneTrophy->interactable = false;
