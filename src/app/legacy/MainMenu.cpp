@@ -14,6 +14,7 @@
 #include "engine/scene/ComponentType.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "garage/home/HUDCurrencyView.h"
 
 namespace gb {
 
@@ -36,6 +37,7 @@ void MainMenu::Init() {
 
 Routine MainMenu::Enter(StateChangePayload payload) {
     handle.gameManager->soundManager->StopAndPlayBGM(BGM::MainMenu);
+    handle.ui->currencyView->Object()->SetActive(true);
     Refresh();
     RefreshText();
     co_await OrvelUI::Enter(payload);
@@ -60,6 +62,7 @@ bool MainMenu::AcceptPress() {
 
 void MainMenu::Play() {
     if (!AcceptPress()) return;
+    handle.ui->currencyView->Object()->SetActive(false);
     handle.ui->ChangeState(GameState::Gameplay, {true});
 }
 

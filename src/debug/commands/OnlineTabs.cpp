@@ -130,7 +130,9 @@ Task<> OnlineTabs::DownloadCloudSave() {
     if (!RequireInternet()) co_return;
     const auto save = co_await Support().socialHandler->cloudSaveHandler->DownloadCloudSave();
     if (!save) co_return;
-    main.userData.InitFromOtherData(save->userData);
+    UserData record = save->userData;
+    Support().socialHandler->cloudSaveHandler->FitToGame(record, main.userData);
+    main.userData.InitFromOtherData(record);
     Support().trackingHandler->trackingData.InitFromOtherData(save->trackingData);
 }
 

@@ -32,11 +32,11 @@ public:
 
     /// Throws std::runtime_error when the metadata is malformed.
     static std::optional<CloudSaveSnapshot> GetCloudSaveSnapshot(const std::string& metadata);
+    /// Throws std::runtime_error when the running game could not go on with it.
+    void FitToGame(UserData& save, const UserData& current) const;
 
 private:
     Task<bool> UploadLiveSave();
-    /// Throws std::runtime_error when the running game could not go on with it.
-    void FitToGame(UserData& save, const UserData& current) const;
 
     Handle<Main> main;
     std::string appVersion;

@@ -103,7 +103,7 @@ Task<SocialStatusCode> SocialManager::ConnectSocket(bool shouldDisconnectFirst) 
     if (connected && Orvel::Facebook().IsLoggedIn()) {
         co_await Call([this] { return CurrentSocket().Rpc("join_userstream", "{}"); });
     }
-    co_return connected ? SocialStatusCode::Success : SocialStatusCode::Error;
+    co_return connected&& socket ? SocialStatusCode::Success : SocialStatusCode::Error;
 }
 
 void SocialManager::CleanUpSocket() {
