@@ -67,7 +67,7 @@ void SkillUtilities::GiveEffectSingle(CharacterController& owner, CharacterContr
         target.DamageTaken(owner.characterStatus.attack + damage, &owner, KillType::PoisonSting);
         target.GiveDebuffEffect(type);
     }
-    Game::MatchData::Count(match->matchData.numAttackUsingSkill, skillIndex);
+    CountSkillHit(owner, skillIndex);
 }
 
 void SkillUtilities::GiveEffectInArea(CharacterController& owner, Vec3 center, float radius, float damage,
@@ -80,8 +80,13 @@ void SkillUtilities::GiveEffectInArea(CharacterController& owner, Vec3 center, f
             robot->DamageTaken(total, &owner, KillType::SonicWave);
             robot->GiveDebuffEffect(type);
         }
-        Game::MatchData::Count(match->matchData.numAttackUsingSkill, skillIndex);
+        CountSkillHit(owner, skillIndex);
     }
+}
+
+void SkillUtilities::CountSkillHit(const CharacterController& owner, int skillIndex) {
+    // The statistics are the player's own: a bot's hits with its own skills are not the player's.
+    if (owner.IsPlayer()) Game::MatchData::Count(match->matchData.numAttackUsingSkill, skillIndex);
 }
 
 void SkillUtilities::DestroyObjectInArea(const CharacterController& owner, Vec3 center, float radius, int damage,

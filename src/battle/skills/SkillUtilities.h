@@ -68,6 +68,7 @@ public:
                                float effectRadius, float skillRange, float maxTravelTime, ProjectileType type);
 
 private:
+    void CountSkillHit(const CharacterController& owner, int skillIndex);
     void CountAreaHit(const CharacterController& owner, const StageObject& object, int damage, int skillIndex);
 
     Handle<GameManager> gameManager;

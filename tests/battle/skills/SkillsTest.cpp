@@ -7,16 +7,16 @@ namespace {
 
 class SkillsTest : public BattleTest {
 protected:
-    /// Bot 1 in the middle of the arena, with these skills alone and 10 energy.
-    CharacterController& Arm(const std::vector<SkillType>& types) {
+    /// Robot `id` (bot 1 unless told) in the middle of the arena, with these skills alone and 10 energy.
+    CharacterController& Arm(const std::vector<SkillType>& types, int id = 1) {
         auto bot = std::make_shared<BotData>(BotData{.id = "B01"});
         for (const SkillType type : types) {
             const PartsDB& part = *std::ranges::find(Game().db->GetAllPartsDb(), type, &PartsDB::skill);
             bot->botParts.push_back(std::make_shared<BotPartInUse>(part.partsId, part.placement));
         }
-        Robot(1).SetSkinAndSkill(bot);
-        Robot(1).characterStatus.energy = 10;
-        return Put(1, {0, 0, 0});
+        Robot(id).SetSkinAndSkill(bot);
+        Robot(id).characterStatus.energy = 10;
+        return Put(id, {0, 0, 0});
     }
 
     float Health(int id) const { return Robot(id).characterStatus.currentHealth; }
@@ -86,6 +86,20 @@ TEST_F(SkillsTest, AWaveStunsThoseInRangeWhoHaveNoShield) {
         EXPECT_EQ(Robot(id).IsDebuffed(EffectType::StunDamage), id == 2);
         EXPECT_EQ(Health(id), id == 2 ? 450 : 500);
     }
+}
+
+TEST_F(SkillsTest, OnlyThePlayersOwnSkillHitsAreCounted) {
+    Put(0, {5, 0, 0});
+    Put(2, {-5, 0, 0});
+    Arm({SkillType::SonicWave}).DoUseSkill(0);
+    EXPECT_EQ(Stats().numAttackUsingSkill[0], 0) << "a bot's wave that stuns the player";
+    test.WaitFor("the player to come round", [&] { return !Robot(0).IsDebuffed(EffectType::StunDamage); });
+
+    Put(1, {5, 0, 0});
+    Put(2, {-5, 0, 0});
+    Put(3, {0, 0, 5});
+    Arm({SkillType::SonicWave}, 0).DoUseSkill(0);
+    EXPECT_EQ(Stats().numAttackUsingSkill[0], 3) << "one of the player's waves hits three robots";
 }
 
 TEST_F(SkillsTest, ADashStopsAtRobotsAndWalls) {
