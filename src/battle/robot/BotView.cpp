@@ -61,10 +61,11 @@ void BotView::AddPiece(SceneObject* model) {
 }
 
 void BotView::Mount(const BotPartInUse& part) {
-    const BotViewSlot* side = GetSlot(part.placement, part.isLeftSide);
     const PartsDB* record = db->FindPartsDb(part.id);
-    if (!side || !record) return;
-    const bool isOnGrid = part.slotIndex >= 0 && part.slotIndex < std::ssize(side->slots);
+    if (!record) return;
+    // A part on a side that this body lacks is not shown, but its skill keeps its number among the robot's skills.
+    const BotViewSlot* side = GetSlot(part.placement, part.isLeftSide);
+    const bool isOnGrid = side && part.slotIndex >= 0 && part.slotIndex < std::ssize(side->slots);
     SceneObject* model =
         isOnGrid ? botManager->SpawnBotPart(record->partsName, side->slots[part.slotIndex].Get(), part.isLeftSide)
                  : nullptr;

@@ -34,16 +34,20 @@ TEST_F(BotViewTest, PartsHideTheDefaultsTheyReplaceUntilTakenOff) {
 }
 
 TEST_F(BotViewTest, SkillsKeepTheirNumbersWhateverIsMissing) {
-    BotView* view = bots.SpawnBot(Robot("B01", {Part("S13", 99), Part("A03", 99), Part("A02", 1)}), nullptr);
+    // A hand-edited save may put a part where no body has room at all.
+    auto misplaced = Part("A04", 0);
+    misplaced->placement = PartType::Body;
+    BotView* view = bots.SpawnBot(Robot("B01", {Part("S13", 99), Part("A03", 99), misplaced, Part("A02", 1)}), nullptr);
     EXPECT_EQ(view->GetSkillPart(1), view->Object());
-    SceneObject* launcher = view->GetSkillPart(2);
+    EXPECT_EQ(view->GetSkillPart(2), view->Object());
+    SceneObject* launcher = view->GetSkillPart(3);
     EXPECT_EQ(launcher->Parent(), view->GetSlot(PartType::Top, false)->slots[1].Get());
-    EXPECT_THROW(view->GetSkillPart(3), std::out_of_range);
+    EXPECT_THROW(view->GetSkillPart(4), std::out_of_range);
 
     const auto* muzzle = launcher->GetInChildren<ParticleSystem>();
     view->ShowSkillMuzzle(0);
     EXPECT_FALSE(muzzle->IsPlaying());
-    view->ShowSkillMuzzle(2);
+    view->ShowSkillMuzzle(3);
     EXPECT_TRUE(muzzle->IsPlaying());
 }
 
