@@ -1,5 +1,8 @@
 #include "battle/hud/KillLogItem.h"
 
+#include "app/GameManager.h"
+#include "app/ui/UIManager.h"
+
 #include "engine/animation/Animator.h"
 #include "engine/flow/Wait.h"
 #include "engine/scene/ComponentType.h"
@@ -9,6 +12,10 @@
 namespace gb {
 
 GB_COMPONENT(KillLogItem);
+
+void KillLogItem::DoInit(GameManager& inGameManager) {
+    gameManager = &inGameManager;
+}
 
 void KillLogItem::SetLog(const std::string& killer, const std::string& victim, Color killerColor, Color victimColor,
                          SpriteRef icon, float showTime) {
@@ -29,9 +36,17 @@ void KillLogItem::Show() {
     logAnim->SetTrigger("Show");
 }
 
+bool KillLogItem::Showing(float dt) {
+    if (showTimer > 0) showTimer -= dt;
+    return showTimer <= 0;
+}
+
 Routine KillLogItem::Hide() {
     logAnim->SetTrigger("Hide");
-    co_await Until([this] { return logAnim->IsInState("KillLogItemAnim_Inactive"); });
+    // Once the battle is over there is nobody to slide out for.
+    co_await Until([this] {
+        return gameManager->ui->currentState != GameState::Gameplay || logAnim->IsInState("KillLogItemAnim_Inactive");
+    });
     Object()->SetActive(false);
 }
 

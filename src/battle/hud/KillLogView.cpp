@@ -18,8 +18,11 @@ void KillLogView::DoInit(GameManager& inGameManager, GameplayView& inGameplayVie
 }
 
 void KillLogView::UpdateLog(const CharacterController* killer, const CharacterController& victim, KillType type) {
-    if (inactiveItems.empty())
-        inactiveItems.push_back(killLogItem->Instantiate<KillLogItem>(gameplayView->rootKillLog));
+    if (inactiveItems.empty()) {
+        KillLogItem& made =
+            *inactiveItems.emplace_back(killLogItem->Instantiate<KillLogItem>(gameplayView->rootKillLog));
+        made.DoInit(*gameManager);
+    }
     KillLogItem& row = *activeItems.emplace_back(inactiveItems.front());
     inactiveItems.pop_front();
 
@@ -31,11 +34,12 @@ void KillLogView::UpdateLog(const CharacterController* killer, const CharacterCo
 }
 
 void KillLogView::DoUpdate(float dt) {
-    for (KillLogItem* row : activeItems) row->showTimer -= dt;
-    for (; !activeItems.empty() && activeItems.front()->showTimer <= 0; activeItems.pop_front()) {
-        KillLogItem& row = *inactiveItems.emplace_back(activeItems.front());
-        row.StartRoutine(row.Hide());
-    }
+    std::erase_if(activeItems, [&](KillLogItem* row) {
+        if (!row->Showing(dt)) return false;
+        inactiveItems.push_back(row);
+        row->StartRoutine(row->Hide());
+        return true;
+    });
 }
 
 }  // namespace gb
