@@ -1,0 +1,118 @@
+#include "battle/BattleTest.h"
+#include "battle/hud/CharacterFloatingView.h"
+#include "battle/hud/GameplayView.h"
+#include "battle/hud/KillLogItem.h"
+#include "battle/hud/SkillButton.h"
+#include "battle/hud/SkillView.h"
+#include "battle/hud/VirtualJoystick.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace gb {
+namespace {
+
+class HudTest : public BattleTest {
+protected:
+    GameplayView& Screen() const { return *Match().gameplayView; }
+    VirtualJoystick& Stick() const { return *Screen().virtualJoystick; }
+    static std::string TextOf(const Component& root, std::string_view name) {
+        return root.Object()->Find(name)->Get<Text>()->text;
+    }
+};
+
+TEST_F(HudTest, ASkillButtonFollowsEnergyAndCooldown) {
+    CharacterController& robot = Robot(0);
+    SkillButton& button = *Screen().skillView->buttons.at(0);
+    const int cost = static_cast<int>(robot.skills[0]->energyConsumption);
+    robot.characterStatus.energy = cost - 1;
+    button.Refresh();
+    EXPECT_EQ(button.lastAnim, "Insufficient");
+    robot.AddEnergy(1);
+    EXPECT_EQ(button.lastAnim, "Ready") << "a battery refreshes the bar";
+
+    // The fill grows over the cooldown, whose length is the longest time left that it has been shown.
+    Image& fill = *button.Object()->Find("coolDownImageFill")->Get<Image>();
+    const std::vector<std::pair<float, float>> delays{{10, 0}, {5, 0.5f}, {0.5f, 0.95f}, {20, 0}, {15, 0.25f}};
+    for (const auto& [delay, filled] : delays) {
+        button.ShowSkillDelay(delay);
+        EXPECT_EQ(button.lastAnim, "Cooldown");
+        EXPECT_NEAR(fill.fillAmount, filled, 1e-5) << delay;
+    }
+    button.DisableSkillDelay();
+    EXPECT_EQ(button.lastAnim, "Ready");
+}
+
+TEST_F(HudTest, TheStickSteersTheRobotAtOnceInTheWayItIsPushed) {
+    CharacterController& robot = Put(0, {0, 0, 0});
+    const Vec2 rest = Player::CenterOf(Stick().joystickBackgroundTransform->Object());
+    const Vec2 landing = rest + Vec2(-60, 40);
+    player.Press(landing);
+    EXPECT_EQ(Stick().direction, Vec3(0)) << "a thumb in the very middle of where it lands";
+    EXPECT_NEAR(glm::distance(Player::CenterOf(Stick().joystickBackgroundTransform->Object()), landing), 0, 1)
+        << "the stick jumps to the thumb";
+
+    // Up the screen is away from the camera, the world's +z. Far pushes and slight ones steer alike.
+    const std::vector<std::pair<Vec2, Vec3>> pushes{
+        {{30, 0}, {1, 0, 0}}, {{0, 400}, {0, 0, 1}}, {{-5, -5}, {-0.7071f, 0, -0.7071f}}};
+    for (const auto& [push, expected] : pushes) {
+        player.MoveTo(landing + push);
+        EXPECT_NEAR(glm::distance(Stick().direction, expected), 0, 1e-3) << push.x << " " << push.y;
+        const Vec2 knob = Stick().joystickTransform->AnchoredPosition();
+        // The screen's own limit.
+        EXPECT_LE(std::max(std::abs(knob.x), std::abs(knob.y)), 90) << "the knob stays on the stick";
+    }
+
+    player.MoveTo(landing + Vec2(200, 0));
+    const float start = Where(robot).x;
+    test.Wait(0.1);
+    EXPECT_GT(Where(robot).x - start, 0.3f) << "the robot moves off within a tenth of a second";
+    player.Release();
+    EXPECT_EQ(Stick().direction, Vec3(0));
+    EXPECT_NEAR(glm::distance(Player::CenterOf(Stick().joystickBackgroundTransform->Object()), rest), 0, 1);
+}
+
+TEST_F(HudTest, TheFeedNamesTheFallenAndReusesItsRows) {
+    Match().disableRespawn = true;
+    SceneObject& feed = *Screen().rootKillLog;
+    const auto shown = [&] {
+        std::vector<std::string> rows;
+        for (const KillLogItem* row : feed.GetAllInChildren<KillLogItem>()) {
+            if (!row->Object()->IsActive()) continue;
+            const bool hasKiller = row->Object()->Find("killerText")->IsActive();
+            rows.push_back((hasKiller ? TextOf(*row, "killerText") + " > " : "") + TextOf(*row, "targetText"));
+        }
+        return rows;
+    };
+
+    Put(1, {5, 0, 0}).DamageTaken(1e6, nullptr, KillType::Base);
+    test.Wait(1);
+    Put(2, {5, 0, 5}).DamageTaken(1e6, &Robot(0), KillType::Crunch);
+    EXPECT_EQ(shown(), (std::vector{Robot(1).playerName, Robot(0).playerName + " > " + Robot(2).playerName}));
+    // The first has gone, with its short slide out; the second is half a second from going.
+    test.Wait(Screen().killLogDuration - 0.5);
+    EXPECT_EQ(shown(), (std::vector{Robot(0).playerName + " > " + Robot(2).playerName})) << "each row keeps its time";
+    test.Wait(1);
+    EXPECT_TRUE(shown().empty());
+
+    const size_t made = feed.GetAllInChildren<KillLogItem>().size();
+    Put(3, {5, 0, -5}).DamageTaken(1e6, &Robot(0), KillType::Rocket);
+    EXPECT_EQ(shown(), (std::vector{Robot(0).playerName + " > " + Robot(3).playerName}));
+    EXPECT_EQ(feed.GetAllInChildren<KillLogItem>().size(), made) << "a free row is taken again";
+}
+
+TEST_F(HudTest, TheOverheadHealthRoundsUpAndNeverShowsBelowZero) {
+    CharacterController& robot = Put(1, {5, 0, 0});
+    const CharacterFloatingView& view = *Screen().characterFloatingView.at(1);
+    for (const auto& [health, shown] : std::vector<std::pair<float, std::string>>{{0.2f, "1"}, {499.5f, "500"}}) {
+        robot.characterStatus.currentHealth = health;
+        robot.AddHealth(0);
+        EXPECT_EQ(TextOf(view, "textHealthValue"), shown);
+    }
+    robot.characterStatus.currentHealth = 10;
+    robot.DamageTaken(35, nullptr, KillType::Bump);
+    EXPECT_EQ(TextOf(view, "textHealthValue"), "0");
+}
+
+}  // namespace
+}  // namespace gb
