@@ -75,12 +75,13 @@ void SkillUtilities::GiveEffectInArea(CharacterController& owner, Vec3 center, f
     const float total = owner.characterStatus.attack + damage;
     for (CharacterController* robot : match->characterObjDictionary) {
         if (robot == &owner || glm::length((robot->Object()->Position() - center) * Vec3(1, 0, 1)) > radius) continue;
+        // A wreck in the blast takes nothing, so it is no hit.
+        if (robot->currentState != CharacterState::Dead) CountSkillHit(owner, skillIndex);
         if (type == EffectType::Damage) robot->DamageTaken(total, &owner, KillType::Rocket);
         if (type == EffectType::StunDamage) {
             robot->DamageTaken(total, &owner, KillType::SonicWave);
             robot->GiveDebuffEffect(type);
         }
-        CountSkillHit(owner, skillIndex);
     }
 }
 
@@ -106,6 +107,9 @@ void SkillUtilities::CountAreaHit(const CharacterController& owner, const StageO
         if (!object.baseOwner || !object.baseOwner->IsPlayer()) return;
         ++stats.numBaseSabotaged;
         stats.baseMaterialDropped += damage;
+    } else if (object.baseOwner == &owner) {
+        // The player's own blast at its own base is neither sabotage nor a loss to others.
+        return;
     } else if (object.actionType == ActionType::Build) {
         ++stats.numSabotage;
         Game::MatchData::Count(stats.numSabotageUsingSkill, skillIndex);

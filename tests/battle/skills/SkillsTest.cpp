@@ -95,11 +95,31 @@ TEST_F(SkillsTest, OnlyThePlayersOwnSkillHitsAreCounted) {
     EXPECT_EQ(Stats().numAttackUsingSkill[0], 0) << "a bot's wave that stuns the player";
     test.WaitFor("the player to come round", [&] { return !Robot(0).IsDebuffed(EffectType::StunDamage); });
 
+    Match().disableRespawn = true;
     Put(1, {5, 0, 0});
     Put(2, {-5, 0, 0});
-    Put(3, {0, 0, 5});
+    Put(3, {0, 0, 5}).DamageTaken(1e6, nullptr, KillType::Bump);
     Arm({SkillType::SonicWave}, 0).DoUseSkill(0);
-    EXPECT_EQ(Stats().numAttackUsingSkill[0], 3) << "one of the player's waves hits three robots";
+    EXPECT_EQ(Stats().numAttackUsingSkill[0], 2) << "one of the player's waves hits two robots, and passes a wreck";
+}
+
+TEST_F(SkillsTest, APlayersBlastAtItsOwnBaseIsNoSabotage) {
+    Stage().disableRespawn = true;
+    Fill(Base(0), 20);
+    CharacterController& player = Arm({SkillType::RocketLauncher}, 0);
+    Put(0, Where(Base(0)) + Vec3(8, 0, 0));
+    // The bot rams the base as it lands on it, which is sabotage of its own.
+    Put(2, Where(Base(0)) + Vec3(1, 0, 0));
+    test.Wait(0.5);
+    const size_t boxes = Base(0).boxes.size();
+    const int rammed = Stats().numBaseSabotaged;
+    player.DoUseSkill(0);
+    test.Wait(1);
+    EXPECT_LT(Base(0).boxes.size(), boxes) << "a blast spares no base";
+    EXPECT_EQ(Stats().numSabotage, 0);
+    EXPECT_EQ(Stats().numSabotageUsingSkill[0], 0);
+    EXPECT_EQ(Stats().numBaseSabotaged, rammed);
+    EXPECT_EQ(Stats().numAttackUsingSkill[0], 1);
 }
 
 TEST_F(SkillsTest, ADashStopsAtRobotsAndWalls) {
