@@ -5,6 +5,7 @@
 #include "battle/hud/SkillButton.h"
 #include "battle/hud/SkillView.h"
 #include "battle/hud/VirtualJoystick.h"
+#include "battle/match/CameraController.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -70,6 +71,27 @@ TEST_F(HudTest, TheStickSteersTheRobotAtOnceInTheWayItIsPushed) {
     player.Release();
     EXPECT_EQ(Stick().direction, Vec3(0));
     EXPECT_NEAR(glm::distance(Player::CenterOf(Stick().joystickBackgroundTransform->Object()), rest), 0, 1);
+}
+
+TEST_F(HudTest, TheRobotAndItsCameraGlideEvenlyBetweenPhysicsSteps) {
+    // Frames at 60 a second fall between steps at 50: each is drawn where its own moment lies.
+    CharacterController& robot = Put(0, {-12, 0, 0});
+    const Vec2 stick = Player::CenterOf(Stick().joystickBackgroundTransform->Object());
+    player.Press(stick);
+    player.MoveTo(stick + Vec2(100, 0));
+    test.Wait(0.5);
+    const SceneObject& camera = *Game().cameraController->Object();
+    std::vector<float> strides;
+    for (int frame = 0; frame < 30; ++frame) {
+        const float before = Where(robot).x;
+        test.Step();
+        strides.push_back(Where(robot).x - before);
+        EXPECT_NEAR(camera.Position().x - Where(robot).x, 0, 1e-3) << "the camera keeps the robot still on screen";
+    }
+    player.Release();
+    const auto [least, most] = std::ranges::minmax(strides);
+    EXPECT_GT(least, 0);
+    EXPECT_LT(most - least, 0.1f * most) << "no frame lurches or stalls";
 }
 
 TEST_F(HudTest, TheFeedNamesTheFallenAndReusesItsRows) {
