@@ -32,6 +32,8 @@ public:
         bands = {isLastBand ? bands.back() : bands.front()};
 
         for (int played = 0; played < test.options.count.value_or(1); ++played) {
+            // For its pictures, the second match is played on the left-handed screen, as the debug panel can set it.
+            if (!test.options.shotsFolder.empty()) Game().ui->UseGameplayView(played == 1 ? 1 : 0);
             PlayOne();
             watch.Report(test.report);
             CheckNothingIsLeft();
@@ -101,12 +103,15 @@ private:
     void ShootSights() {
         const CharacterController& player = *Match().playerCharacter;
         if (Match().matchTimer < 60) ShootOnce("arena-" + Match().currentMap->configName);
+        if (Game().ui->currentUsedGameplayView == 1 && Match().matchTimer < 75) ShootOnce("left-handed");
         if (Match().matchTimer < 10) ShootOnce("last-seconds");
         deadFrames = player.currentState == CharacterState::Dead ? deadFrames + 1 : 0;
         if (deadFrames > test.options.fps / 2) ShootOnce("death");
 
         for (const CharacterController* robot : Match().characterObjDictionary) {
-            if (glm::distance(robot->Object()->Position(), player.Object()->Position()) > 7) continue;
+            // Well inside the picture, which is narrower than it is deep.
+            const Vec3 offset = robot->Object()->Position() - player.Object()->Position();
+            if (std::abs(offset.x) > 6 || std::abs(offset.z) > 10) continue;
             for (const auto& skill : robot->skills) {
                 const float age =
                     test.Game().gameConfig.skillConfig.Find(skill->type)->cooldownInSec - skill->cooldownTimer;
