@@ -30,6 +30,8 @@ namespace gb {
 namespace {
 
 constexpr int SCRAP_ICONS = 30;
+/// The most, as for first place in a match.
+constexpr int TROPHY_ICONS = 20;
 
 }  // namespace
 
@@ -79,6 +81,7 @@ void MilestoneManager::GiveMilestoneRewards(const std::vector<Reward>& rewards) 
     auto* garage = gameManager->ui->CurrentScreen<GaragePopup>();
     for (const Reward& reward : rewards) {
         if (reward.rewardType == RewardType::ScrapMaterials) GiveScrap(reward.amount);
+        if (reward.rewardType == RewardType::Trophy) GiveTrophies(reward.amount);
         if (reward.rewardType == RewardType::Part || reward.rewardType == RewardType::Blueprint)
             GiveItem(reward, garage);
     }
@@ -99,6 +102,18 @@ void MilestoneManager::GiveScrap(int amount) {
                               .endPos = ui.currencyView->imgMaterials->Object()->Position(),
                               .rewardSfx = SFX::currency_monsterium,
                               .onParticleFinishAnimate = [strip = ui.currencyView] { strip->BounceMaterialIcon(); }});
+}
+
+void MilestoneManager::GiveTrophies(int amount) {
+    if (amount <= 0) return;
+    AddTrophies(amount);
+    UIManager& ui = *gameManager->ui;
+    ui.ShowHUDRewardParticle({.type = RewardType::Trophy,
+                              .amount = std::min(amount, TROPHY_ICONS),
+                              .startPos = ui.containerRewardParticle->Position(),
+                              .endPos = ui.currencyView->imgTrophy->Object()->Position(),
+                              .rewardSfx = SFX::currency_trophy,
+                              .onParticleFinishAnimate = [strip = ui.currencyView] { strip->BounceTrophyIcon(); }});
 }
 
 void MilestoneManager::GiveItem(const Reward& reward, GaragePopup* garage) {
