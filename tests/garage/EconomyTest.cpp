@@ -107,6 +107,18 @@ TEST_F(Economy, MilestonesThatNameNothingKnownAreClaimedAndPassed) {
     EXPECT_EQ(Game().milestoneManager->currMilestoneTargetTrophy, milestones[4].requiredTrophies);
 }
 
+TEST_F(Economy, ShorterRoadForAWhileKeepsTheFlagsOfItsLaterMilestones) {
+    auto& milestones = test.Game().gameConfig.milestoneConfig.milestones;
+    const auto whole = milestones;
+    User().milestoneClaimed.back() = true;
+    milestones.resize(2);
+    Game().milestoneManager->Init(Game());
+    milestones = whole;
+    Game().milestoneManager->Init(Game());
+    EXPECT_TRUE(Game().milestoneManager->GetClaimedState(std::ssize(whole) - 1));
+    EXPECT_FALSE(Game().milestoneManager->GetClaimedState(1));
+}
+
 TEST(MatchFinishView, IconsFollowThePlaceAndTheAmount) {
     for (const auto& [scrap, icons] : {std::pair(0, 0), {200, 10}, {500, 21}, {699, 29}, {700, 30}, {INT32_MAX, 30}}) {
         EXPECT_EQ(MatchFinishView::IconCount({RewardType::ScrapMaterials, scrap}, 0), icons) << scrap;

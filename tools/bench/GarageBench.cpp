@@ -58,7 +58,7 @@ public:
         return report;
     }
 
-    /// Whether frames go into the garage's own figures.
+    /// Whether frames go into the garage's own figures. Those are of one stretch of time: once off, it stays off.
     bool inGarage = true;
 
 private:
@@ -105,7 +105,6 @@ void PlayShortMatch(Playtest& test, Player& player, Changes& changes) {
             const auto* podium = GameOf(test).ui->CurrentScreen<MatchFinishView>();
             return podium && podium->IsStateCorrect();
         });
-    changes.inGarage = true;
     changes.Time(
         "garage", [&] { player.Tap("btnContinue"); },
         [&] { return GameOf(test).ui->currentState == GameState::MainMenu; });
@@ -125,6 +124,7 @@ Json MeasureGarage() {
     Changes changes(test);
     ChangeTabs(test, mechanic, changes);
     OpenRoad(test, player, changes);
+    // Back from a match, the garage is made anew: its tabs are timed again.
     PlayShortMatch(test, player, changes);
     ChangeTabs(test, mechanic, changes);
     return changes.Report();

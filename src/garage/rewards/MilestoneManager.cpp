@@ -37,7 +37,9 @@ constexpr int TROPHY_ICONS = 20;
 
 void MilestoneManager::Init(GameManager& inGameManager) {
     gameManager = &inGameManager;
-    gameManager->userData->milestoneClaimed.resize(Milestones().size());
+    // Never shorter: a road that is served shorter for a while must not pay its later milestones twice.
+    auto& claimed = gameManager->userData->milestoneClaimed;
+    claimed.resize(std::max(claimed.size(), Milestones().size()));
     RefreshAndSetCurrentMilestone();
 }
 

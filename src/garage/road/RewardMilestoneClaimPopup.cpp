@@ -28,6 +28,7 @@
 #include "engine/ui/Text.h"
 #include "garage/build/BuildView.h"
 #include "garage/build/GarageGesture.h"
+#include "garage/cards/Hologram.h"
 #include "garage/cards/PartDetails.h"
 #include "garage/home/GaragePopup.h"
 #include "garage/home/HUDCurrencyView.h"
@@ -106,7 +107,7 @@ void RewardMilestoneClaimPopup::PresentPart(const PartsDB& part, bool isBlueprin
     details->Show(*handle.gameManager, part, WORDING);
     SceneObject* model =
         handle.gameManager->modelFactory->InstantiateBotUIFromAsset(part.partsName, partAndBlueprintContainer);
-    if (model && isBlueprint) model->GetInChildren<Model>()->SetMaterial(hologramMaterial);
+    if (model && isBlueprint) SetModelMaterial(*model, hologramMaterial);
 }
 
 void RewardMilestoneClaimPopup::PresentRobot(const PartsDB& body) {
