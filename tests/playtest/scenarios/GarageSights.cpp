@@ -71,6 +71,11 @@ void TourEditor(Playtest& test, Player& player, Mechanic& mechanic) {
         mechanic.ShowSide(side);
         player.Tap(&mechanic.Tile(id));
         mechanic.PickUpTile(id);
+        if (side == Front) {
+            // Over the body's own teeth, which fill the last row.
+            mechanic.HoldOver(std::ssize(mechanic.Editor().FindSide(Front)->cells) - 1);
+            test.Shot("drag-refused");
+        }
         mechanic.HoldOver(0);
         test.Shot("drag-" + EnumName(side));
         mechanic.Drop();
