@@ -1,10 +1,16 @@
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "app/ShellTest.h"
+#include "app/db/DBManager.h"
+#include "app/db/DBRecords.h"
 #include "app/ui/UIStates.h"
 #include "battle/bots/BotData.h"
+#include "battle/robot/BotManager.h"
+#include "battle/robot/BotView.h"
+#include "engine/ui/ScrollView.h"
 #include "garage/build/BuildView.h"
 #include "garage/home/GaragePopup.h"
 #include "garage/inventory/Inventories.h"
@@ -71,6 +77,36 @@ TEST_F(Editor, QuitInMidDragKeepsThePartExactlyOnce) {
     Boot();
     EXPECT_EQ(mechanic.Held(PART, "S04"), 1);
     EXPECT_EQ(mechanic.Robot().botParts.size(), 1u);
+}
+
+TEST_F(Editor, RelistingKeepsItsScrollAndAnotherListStartsAtItsBeginning) {
+    for (const char* id : {"A06", "A07", "S07", "S16", "S17", "S18", "S29"})
+        Game().inventory->AddToInventory(PART, id, 3, false);
+    const ScrollView& scroll = *mechanic.Garage().inventoryView->scrollArea;
+    mechanic.ShowSide(Top);
+    mechanic.Tile("S29");
+    ASSERT_GT(scroll.NormalizedPosition(), 0.8f);
+    ASSERT_TRUE(Fit("S29", Top, 0));
+    EXPECT_GT(scroll.NormalizedPosition(), 0.8f);
+    mechanic.ShowSide(Back);
+    EXPECT_EQ(scroll.NormalizedPosition(), 0);
+}
+
+TEST_F(Editor, EveryBottomPartSpansItsBodysGrid) {
+    // A bottom part that could stand off the grid's left edge would be stored on the left, and only flank parts have
+    // a model for that.
+    const BotManager& robots = *Game().botManager;
+    for (const PartsDB& body : Game().db->GetAllPartsDb()) {
+        if (body.placement != Body) continue;
+        BotView* view =
+            robots.SpawnBot(robots.GetBotDataForMilestone(std::make_shared<BotData>(BotData{.id = body.partsId})),
+                            mechanic.Garage().Object());
+        for (const PartsDB& part : Game().db->GetAllPartsDb()) {
+            if (part.placement == Bottom)
+                EXPECT_EQ(part.grid.col, view->GetSlot(Bottom, false)->col) << body.partsId << " " << part.partsId;
+        }
+        view->Object()->Destroy();
+    }
 }
 
 TEST_F(Editor, EachSwipeTurnsTheRobotOnce) {

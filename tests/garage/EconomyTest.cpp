@@ -16,6 +16,7 @@
 #include "garage/rewards/MatchRewardManager.h"
 #include "garage/rewards/MilestoneManager.h"
 #include "playtest/driver/Mechanic.h"
+#include "playtest/scenarios/Shell.h"
 
 namespace gb {
 
@@ -88,16 +89,34 @@ TEST_F(Economy, CrashRightAfterAClaimDoesNotPayTwice) {
     EXPECT_EQ(Game().milestoneManager->currMilestoneTargetTrophy, 80) << "the first is still to be claimed";
 }
 
-TEST_F(Economy, RoadOpensAlthoughMilestonesPickNoTile) {
+TEST_F(Economy, MilestonesThatNameNothingKnownAreClaimedAndPassed) {
     auto& milestones = test.Game().gameConfig.milestoneConfig.milestones;
     milestones[0].rewards = {{RewardType::Trophy, 5}};
     milestones[1].rewards = {{RewardType::Part, 1, "S99"}};
     milestones[2].rewards.clear();
     Game().milestoneManager->AddTrophies(300);
     player.Tap("btnMilestoneTrophy");
-    mechanic.OpenReward(3);
-    player.Tap("rootButtonClaim");
+    for (const int milestone : {0, 1, 2, 3}) {
+        mechanic.OpenReward(milestone);
+        player.Tap("rootButtonClaim");
+        WaitForPopup(test, PopupState::TrophyMilestone);
+        EXPECT_TRUE(Game().milestoneManager->GetClaimedState(milestone)) << milestone;
+    }
+    EXPECT_EQ(Game().milestoneManager->GetTrophyAmount(), 305);
     EXPECT_EQ(mechanic.Held(PART, "A03"), 1);
+    EXPECT_EQ(Game().milestoneManager->currMilestoneTargetTrophy, milestones[4].requiredTrophies);
+}
+
+TEST_F(Economy, ShorterRoadForAWhileKeepsTheFlagsOfItsLaterMilestones) {
+    auto& milestones = test.Game().gameConfig.milestoneConfig.milestones;
+    const auto whole = milestones;
+    User().milestoneClaimed.back() = true;
+    milestones.resize(2);
+    Game().milestoneManager->Init(Game());
+    milestones = whole;
+    Game().milestoneManager->Init(Game());
+    EXPECT_TRUE(Game().milestoneManager->GetClaimedState(std::ssize(whole) - 1));
+    EXPECT_FALSE(Game().milestoneManager->GetClaimedState(1));
 }
 
 TEST(MatchFinishView, IconsFollowThePlaceAndTheAmount) {

@@ -6,6 +6,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/render/Model.h"
 #include "engine/scene/ComponentType.h"
+#include "garage/cards/Hologram.h"
 #include "garage/cards/PartDetails.h"
 #include "garage/cards/SkillUIItem.h"
 #include "garage/inventory/Inventories.h"
@@ -19,7 +20,7 @@ void InformationResearchView::Fill(GarageInventoryType) {
     if (partViewObject) partViewObject->Destroy();
     if (parts->placement == PartType::Body) return;
     partViewObject = gameManager->modelFactory->InstantiateBotUIFromAsset(parts->partsName, part3DContainer);
-    if (partViewObject) partViewObject->GetInChildren<Model>()->SetMaterial(hologramMaterial);
+    if (partViewObject) SetModelMaterial(*partViewObject, hologramMaterial);
 }
 
 }  // namespace gb

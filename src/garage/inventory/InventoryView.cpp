@@ -1,6 +1,7 @@
 #include "garage/inventory/InventoryView.h"
 
 #include <array>
+#include <utility>
 
 #include "app/GameManager.h"
 #include "app/audio/SoundManager.h"
@@ -61,7 +62,8 @@ void InventoryView::ShowList(GarageInventoryType type, PartType partType) {
     InventoryManager& inventory = *gameManager->inventory;
     inventoryType = type;
     const bool listsAll = type == GarageInventoryType::Blueprint || partType == PartType::PartType_Count;
-    HideList();
+    const Listing listing{type, listsAll ? PartType::PartType_Count : partType};
+    HideTiles();
     size_t count = 0;
     for (const auto& entry :
          listsAll ? inventory.GetInventoryAnyPartType(type) : inventory.GetInventoryOfPartType(type, partType)) {
@@ -77,7 +79,7 @@ void InventoryView::ShowList(GarageInventoryType type, PartType partType) {
     garagePopup->RefreshNewInventoryNotif();
     collectionText->text = CopyText(CopyEnum::GARAGE_TAB_BUILD_PART_COLLECTION, count);
     emptyItem->Object()->SetAsLastSibling();
-    scrollArea->SetNormalizedPosition(0);
+    if (std::exchange(listed, listing) != listing) scrollArea->SetNormalizedPosition(0);
 }
 
 ItemView& InventoryView::TileAt(size_t index) {
@@ -89,6 +91,11 @@ ItemView& InventoryView::TileAt(size_t index) {
 }
 
 void InventoryView::HideList() {
+    HideTiles();
+    listed.reset();
+}
+
+void InventoryView::HideTiles() {
     for (const auto& tile : itemViewList) tile->Object()->SetActive(false);
 }
 

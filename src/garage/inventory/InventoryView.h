@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,8 +48,10 @@ public:
     void ShowTab(bool show) { rootTab->SetActive(show); }
     /// Also turns the robot to that side.
     void ChangePlacementTab(PartType type);
-    /// What it lists counts as seen. Blueprints are listed whatever `partType` is.
+    /// What it lists counts as seen. Blueprints are listed whatever `partType` is. The same list listed again keeps
+    /// its scroll position; another starts at its beginning.
     void ShowList(GarageInventoryType type, PartType partType);
+    /// The next list starts at its beginning.
     void HideList();
     void TurnOffItemViewEffects();
 
@@ -74,7 +77,14 @@ public:
     PartType currentPartType = PartType::PartType_Count;
 
 private:
+    struct Listing {
+        GarageInventoryType type;
+        PartType partType;
+        bool operator==(const Listing&) const = default;
+    };
+
     ItemView& TileAt(size_t index);
+    void HideTiles();
     void RefreshTabs();
     std::string TabCaption(PartType type, const char* countColor) const;
 
@@ -96,6 +106,8 @@ private:
     Handle<GameManager> gameManager;
     Handle<GaragePopup> garagePopup;
     GarageInventoryType inventoryType = GarageInventoryType::Part;
+    /// What the tiles show, if anything.
+    std::optional<Listing> listed;
     Tween tooltipClosing;
 };
 

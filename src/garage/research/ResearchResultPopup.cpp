@@ -20,6 +20,7 @@
 #include "engine/ui/Text.h"
 #include "garage/build/BuildView.h"
 #include "garage/build/GarageGesture.h"
+#include "garage/cards/Hologram.h"
 #include "garage/cards/InformationResearchView.h"
 #include "garage/cards/PartDetails.h"
 #include "garage/cards/SkillTooltipView.h"
@@ -61,7 +62,11 @@ Routine ResearchResultPopup::Enter(StateChangePayload payload) {
     RefreshText();
     if (const auto* garage = handle.ui->CurrentScreen<GaragePopup>())
         partModel = garage->researchView->informationView->partViewObject;
-    if (partModel) partModel->SetParent(blueprintContainer, false);
+    if (partModel) {
+        partModel->SetParent(blueprintContainer, false);
+        partModel->SetLocalPosition({});
+        partModel->SetLocalRotation({});
+    }
     partImage->sprite = handle.gameManager->asset->GetPartIcon(*partsDB);
     partImage->SetEnabled(!partModel);
 
@@ -81,7 +86,7 @@ void ResearchResultPopup::OnRevealEvent(const std::string& event) {
     if (event == "PlaySfxConvertingPartAnimEvent") sound.PlaySFX(SFX::convertpart);
     if (event == "PaySfxAnimEvent")
         sound.PlaySFX(partsDB->placement == PartType::Body ? SFX::blueprint_monster : SFX::genericCling1);
-    if (event == "SwitchMaterial" && partModel) partModel->GetInChildren<Model>()->SetMaterial(nullptr);
+    if (event == "SwitchMaterial" && partModel) SetModelMaterial(*partModel, nullptr);
 }
 
 bool ResearchResultPopup::StateCorrect() const {

@@ -30,12 +30,16 @@ namespace gb {
 namespace {
 
 constexpr int SCRAP_ICONS = 30;
+/// The most, as for first place in a match.
+constexpr int TROPHY_ICONS = 20;
 
 }  // namespace
 
 void MilestoneManager::Init(GameManager& inGameManager) {
     gameManager = &inGameManager;
-    gameManager->userData->milestoneClaimed.resize(Milestones().size());
+    // Never shorter: a road that is served shorter for a while must not pay its later milestones twice.
+    auto& claimed = gameManager->userData->milestoneClaimed;
+    claimed.resize(std::max(claimed.size(), Milestones().size()));
     RefreshAndSetCurrentMilestone();
 }
 
@@ -79,6 +83,7 @@ void MilestoneManager::GiveMilestoneRewards(const std::vector<Reward>& rewards) 
     auto* garage = gameManager->ui->CurrentScreen<GaragePopup>();
     for (const Reward& reward : rewards) {
         if (reward.rewardType == RewardType::ScrapMaterials) GiveScrap(reward.amount);
+        if (reward.rewardType == RewardType::Trophy) GiveTrophies(reward.amount);
         if (reward.rewardType == RewardType::Part || reward.rewardType == RewardType::Blueprint)
             GiveItem(reward, garage);
     }
@@ -99,6 +104,18 @@ void MilestoneManager::GiveScrap(int amount) {
                               .endPos = ui.currencyView->imgMaterials->Object()->Position(),
                               .rewardSfx = SFX::currency_monsterium,
                               .onParticleFinishAnimate = [strip = ui.currencyView] { strip->BounceMaterialIcon(); }});
+}
+
+void MilestoneManager::GiveTrophies(int amount) {
+    if (amount <= 0) return;
+    AddTrophies(amount);
+    UIManager& ui = *gameManager->ui;
+    ui.ShowHUDRewardParticle({.type = RewardType::Trophy,
+                              .amount = std::min(amount, TROPHY_ICONS),
+                              .startPos = ui.containerRewardParticle->Position(),
+                              .endPos = ui.currencyView->imgTrophy->Object()->Position(),
+                              .rewardSfx = SFX::currency_trophy,
+                              .onParticleFinishAnimate = [strip = ui.currencyView] { strip->BounceTrophyIcon(); }});
 }
 
 void MilestoneManager::GiveItem(const Reward& reward, GaragePopup* garage) {

@@ -31,7 +31,7 @@ public:
     bool GetClaimedState(int index) const;
     /// In memory: set it before GiveMilestoneRewards, whose save then holds both.
     void SaveClaimedState(int index, bool claimed);
-    /// Grants the lines, flies their icons and saves. Trophy lines and unknown ids are passed over.
+    /// Grants the lines, flies their icons and saves. Unknown ids are passed over.
     void GiveMilestoneRewards(const std::vector<Reward>& rewards);
 
     int currMilestoneStartingTrophy = 0;
@@ -39,6 +39,7 @@ public:
 
 private:
     void GiveScrap(int amount);
+    void GiveTrophies(int amount);
     void GiveItem(const Reward& reward, GaragePopup* garage);
 
     Handle<GameManager> gameManager;

@@ -5,6 +5,7 @@
 #include "app/GameManager.h"
 #include "app/GameSupport.h"
 #include "app/Main.h"
+#include "app/assets/AssetManager.h"
 #include "app/audio/SoundManager.h"
 #include "app/audio/Sounds.h"
 #include "app/config/Parameter.h"
@@ -23,9 +24,11 @@
 #include "engine/render/Model.h"
 #include "engine/scene/ComponentType.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "garage/build/BuildView.h"
 #include "garage/build/GarageGesture.h"
+#include "garage/cards/Hologram.h"
 #include "garage/cards/PartDetails.h"
 #include "garage/home/GaragePopup.h"
 #include "garage/home/HUDCurrencyView.h"
@@ -65,23 +68,33 @@ Routine RewardMilestoneClaimPopup::Enter(StateChangePayload payload) {
     index = payload.Get<int>(1);
     txtBtnClaim->text = CopyText(CopyEnum::TROPHY_REWARD_BUTTON_COLLECT);
 
-    const auto shown = std::find_if(rewards.rbegin(), rewards.rend(), [&](const Reward& reward) {
-        return reward.rewardType == RewardType::ScrapMaterials || handle.gameManager->db->FindPartsDb(reward.itemId);
-    });
-    if (shown != rewards.rend()) Present(*shown);
+    Present(Shown());
     co_await Animate("Show", "RewardMilestoneClaimPopupAnim_Active");
     rootButtonClaim->interactable = true;
 }
 
+Reward RewardMilestoneClaimPopup::Shown() const {
+    // As on the road's tile: the last line that names something, trophies only where nothing else shows.
+    const Reward* shown = nullptr;
+    for (const Reward& reward : rewards) {
+        if (reward.rewardType == RewardType::Trophy
+                ? !shown
+                : reward.rewardType == RewardType::ScrapMaterials || handle.gameManager->db->FindPartsDb(reward.itemId))
+            shown = &reward;
+    }
+    return shown ? *shown : Reward(RewardType::Trophy, 0);
+}
+
 void RewardMilestoneClaimPopup::Present(const Reward& reward) {
-    const bool isScrap = reward.rewardType == RewardType::ScrapMaterials;
-    const PartsDB* part = isScrap ? nullptr : &handle.gameManager->db->GetPartsDb(reward.itemId);
+    const bool isCurrency = reward.rewardType == RewardType::ScrapMaterials || reward.rewardType == RewardType::Trophy;
+    const PartsDB* part = isCurrency ? nullptr : &handle.gameManager->db->GetPartsDb(reward.itemId);
     const bool isRobot = reward.rewardType == RewardType::Part && part->placement == PartType::Body;
     for (const auto& look : {rootNormalBackground, btnClaimYellow}) look->SetActive(!isRobot);
     for (const auto& look : {rootSpecialBackground, btnClaimPink, rootRewardMonster}) look->SetActive(isRobot);
-    rootRewardMaterial->SetActive(isScrap);
-    rootRewardPartAndBlueprint->SetActive(!isScrap && !isRobot);
-    if (isScrap) {
+    rootRewardMaterial->SetActive(isCurrency);
+    rootRewardPartAndBlueprint->SetActive(!isCurrency && !isRobot);
+    if (isCurrency) {
+        rewardImageNormal->sprite = handle.gameManager->asset->GetRewardParticleSprite(reward.rewardType, nullptr);
         txtReward->text = Format("X{0}", reward.amount);
     } else if (isRobot) {
         PresentRobot(*part);
@@ -94,7 +107,7 @@ void RewardMilestoneClaimPopup::PresentPart(const PartsDB& part, bool isBlueprin
     details->Show(*handle.gameManager, part, WORDING);
     SceneObject* model =
         handle.gameManager->modelFactory->InstantiateBotUIFromAsset(part.partsName, partAndBlueprintContainer);
-    if (model && isBlueprint) model->GetInChildren<Model>()->SetMaterial(hologramMaterial);
+    if (model && isBlueprint) SetModelMaterial(*model, hologramMaterial);
 }
 
 void RewardMilestoneClaimPopup::PresentRobot(const PartsDB& body) {

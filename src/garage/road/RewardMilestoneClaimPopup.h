@@ -10,6 +10,7 @@
 namespace gb {
 
 class Button;
+class Image;
 class PartDetails;
 class Text;
 struct PartsDB;
@@ -19,9 +20,9 @@ struct PartsDB;
 class RewardMilestoneClaimPopup : public OrvelUI {
 public:
     GB_DERIVED_FIELDS(OrvelUI, rootNormalBackground, rootSpecialBackground, rootButtonClaim, btnClaimYellow,
-                      btnClaimPink, txtBtnClaim, rootRewardMaterial, txtReward, rootRewardPartAndBlueprint, details,
-                      partAndBlueprintContainer, hologramMaterial, rootRewardMonster, txtNew, txtMonster,
-                      txtMonsterName, txtMonsterRole, botContainer);
+                      btnClaimPink, txtBtnClaim, rootRewardMaterial, rewardImageNormal, txtReward,
+                      rootRewardPartAndBlueprint, details, partAndBlueprintContainer, hologramMaterial,
+                      rootRewardMonster, txtNew, txtMonster, txtMonsterName, txtMonsterRole, botContainer);
 
     void Init() override;
     Routine Enter(StateChangePayload payload) override;
@@ -31,6 +32,7 @@ public:
     Handle<Button> rootButtonClaim;
 
 private:
+    Reward Shown() const;
     void Present(const Reward& reward);
     void PresentPart(const PartsDB& part, bool isBlueprint);
     void PresentRobot(const PartsDB& body);
@@ -41,6 +43,8 @@ private:
     Handle<SceneObject> btnClaimPink;
     Handle<Text> txtBtnClaim;
     Handle<SceneObject> rootRewardMaterial;
+    /// Scrap or trophies.
+    Handle<Image> rewardImageNormal;
     Handle<Text> txtReward;
     Handle<SceneObject> rootRewardPartAndBlueprint;
     Handle<PartDetails> details;

@@ -45,7 +45,9 @@ void RewardMilestoneItemUI::SetTrophyProgression(int inCurrentTrophies, int inSt
 
 ItemRewardMilestone* RewardMilestoneItemUI::TileFor(const Reward& reward, const PartsDB* part) const {
     if (reward.rewardType == RewardType::ScrapMaterials) return rewardSmall;
-    if (!part || reward.rewardType == RewardType::Trophy) return nullptr;
+    // Trophies show only where nothing else does.
+    if (reward.rewardType == RewardType::Trophy) return currentItem ? nullptr : rewardSmall.Get();
+    if (!part) return nullptr;
     if (reward.rewardType == RewardType::Blueprint) return rewardSmall;
     if (part->skill != SkillType::None) return rewardBig;
     return part->placement == PartType::Body ? rewardSpecial : rewardSmall;
@@ -55,16 +57,20 @@ void RewardMilestoneItemUI::SetRewardItems(const std::vector<Reward>& inRewards)
     rewards = inRewards;
     for (const Reward& reward : rewards) {
         const PartsDB* part = gameManager->db->FindPartsDb(reward.itemId);
-        ItemRewardMilestone* tile = TileFor(reward, part);
-        if (!tile) continue;
-        if (currentItem) currentItem->Object()->SetActive(false);
-        currentItem = tile;
-        currentButtonClaim = tile->claimButton;
-        tile->Object()->SetActive(true);
-        tile->SetMilestoneItem(*milestonePopup, reward, part);
+        if (ItemRewardMilestone* tile = TileFor(reward, part)) Show(*tile, reward, part);
     }
+    // A milestone that gives nothing the game knows still has to be passed, or the strip would wait on it for ever.
+    if (!currentItem) Show(*rewardSmall, Reward(RewardType::Trophy, 0), nullptr);
     RefreshUIState();
-    if (currentButtonClaim) currentButtonClaim->onClick.Listen(this, [this] { OnButtonClaimPressed(); });
+    currentButtonClaim->onClick.Listen(this, [this] { OnButtonClaimPressed(); });
+}
+
+void RewardMilestoneItemUI::Show(ItemRewardMilestone& tile, const Reward& reward, const PartsDB* part) {
+    if (currentItem) currentItem->Object()->SetActive(false);
+    currentItem = &tile;
+    currentButtonClaim = tile.claimButton;
+    tile.Object()->SetActive(true);
+    tile.SetMilestoneItem(*milestonePopup, reward, part);
 }
 
 void RewardMilestoneItemUI::RefreshUIState() {
@@ -73,7 +79,7 @@ void RewardMilestoneItemUI::RefreshUIState() {
     rootSlider->SetValue(static_cast<float>(currentTrophies));
     const bool claimed = gameManager->milestoneManager->GetClaimedState(index);
     const bool locked = !claimed && currentTrophies < goalTrophies;
-    if (currentItem) currentItem->RefreshUIState(locked, !claimed && !locked, claimed);
+    currentItem->RefreshUIState(locked, !claimed && !locked, claimed);
     animator->SetOnlyTrigger(claimed ? "Claimed" : locked ? "Locked" : "Unlocked");
 }
 

@@ -33,11 +33,11 @@ public:
     Handle<Slider> rootSlider;
     /// For a part with a skill.
     Handle<ItemRewardMilestone> rewardBig;
-    /// None when no line of the milestone has a tile.
     Handle<Button> currentButtonClaim;
 
 private:
     ItemRewardMilestone* TileFor(const Reward& reward, const PartsDB* part) const;
+    void Show(ItemRewardMilestone& tile, const Reward& reward, const PartsDB* part);
     Routine StartClaimUiProcess();
 
     Handle<Animator> animator;

@@ -23,6 +23,7 @@
 #include "garage/inventory/InventoryView.h"
 #include "garage/inventory/ItemView.h"
 #include "garage/inventory/PartType.h"
+#include "garage/research/ResearchResultPopup.h"
 #include "garage/road/RewardMilestoneItemUI.h"
 #include "garage/road/RewardsMilestonePopup.h"
 #include "playtest/scenarios/Shell.h"
@@ -119,6 +120,8 @@ void Mechanic::Research(const std::string& id) {
     player.Tap(&Tile(id));
     player.Tap("createButton");
     WaitForPopup(test, PopupState::ResearchResult);
+    const auto& reveal = *GameOf(test).ui->CurrentPopup<ResearchResultPopup>();
+    test.WaitFor("the reveal", [&] { return reveal.StateCorrect(); });
 }
 
 void Mechanic::OpenReward(int milestone) {

@@ -1,5 +1,6 @@
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "app/GameManager.h"
 #include "app/copy/CopyManager.h"
@@ -8,6 +9,7 @@
 #include "app/framework/Orvel.h"
 #include "app/ui/UIManager.h"
 #include "app/ui/UIStates.h"
+#include "battle/match/OfflineMatchManager.h"
 #include "garage/build/BuildView.h"
 #include "garage/home/GaragePopup.h"
 #include "garage/home/HUDCurrencyView.h"
@@ -16,6 +18,8 @@
 #include "garage/inventory/InventoryView.h"
 #include "garage/inventory/ItemView.h"
 #include "garage/inventory/PartType.h"
+#include "garage/result/MatchFinishView.h"
+#include "playtest/driver/Fighter.h"
 #include "playtest/driver/Mechanic.h"
 #include "playtest/driver/Player.h"
 #include "playtest/driver/Playtest.h"
@@ -24,16 +28,18 @@
 
 namespace gb {
 
-// A tour of every page of the garage, for its pictures. `--count` is how many of each part the player is given.
+// A tour of every page of the garage, for its pictures, and of the podium for the first and last places. `--count`
+// is how many parts the player is given, dealt round all of them; one of each by default.
 namespace {
 
 void Furnish(Playtest& test) {
     GameManager& game = GameOf(test);
+    std::vector<std::string> parts;
     for (const PartsDB& part : game.db->GetAllPartsDb()) {
-        if (part.placement != PartType::Body)
-            game.inventory->AddToInventory(GarageInventoryType::Part, part.partsId, test.options.count.value_or(1),
-                                           true);
+        if (part.placement != PartType::Body) parts.push_back(part.partsId);
     }
+    for (int i = 0; i < test.options.count.value_or(std::ssize(parts)); ++i)
+        game.inventory->AddToInventory(GarageInventoryType::Part, parts[i % parts.size()], 1, true);
     for (const char* id : {"A04", "S11", "B03"})
         game.inventory->AddToInventory(GarageInventoryType::Blueprint, id, 1, true);
     game.inventory->AddToCurrency(CurrencyType::ScrapMaterials, 1250);
@@ -65,6 +71,11 @@ void TourEditor(Playtest& test, Player& player, Mechanic& mechanic) {
         mechanic.ShowSide(side);
         player.Tap(&mechanic.Tile(id));
         mechanic.PickUpTile(id);
+        if (side == Front) {
+            // Over the body's own teeth, which fill the last row.
+            mechanic.HoldOver(std::ssize(mechanic.Editor().FindSide(Front)->cells) - 1);
+            test.Shot("drag-refused");
+        }
         mechanic.HoldOver(0);
         test.Shot("drag-" + EnumName(side));
         mechanic.Drop();
@@ -79,6 +90,8 @@ void TourResearch(Playtest& test, Player& player, Mechanic& mechanic) {
     test.Shot("research");
     TapAndShoot(test, player, mechanic.Tile("S11").Object(), "blueprint");
     mechanic.Research("A04");
+    // Collect takes its look at the end of the frame that enables it.
+    test.Wait(0.2);
     test.Shot("reveal");
     player.Tap("collectButton");
     WaitForNoPopup(test);
@@ -99,18 +112,50 @@ void TourRoad(Playtest& test, Player& player, Mechanic& mechanic) {
     test.Shot("home-two-robots");
 }
 
-void Tour(Playtest& test, Player& player, LangSupport language) {
+void StartIn(Playtest& test, LangSupport language) {
     test.StartGame();
     test.WaitFor("the texts", [&] { return test.Game().initialized; });
     Orvel::Copy().ChangeLanguage(language);
     WaitForScreen(test, GameState::MainMenu);
     test.Wait(0.5);
+}
+
+void Tour(Playtest& test, Player& player, LangSupport language) {
+    StartIn(test, language);
     Mechanic mechanic(test, player);
     TourEmptyTabs(test, player, mechanic);
     Furnish(test);
     TourEditor(test, player, mechanic);
     TourResearch(test, player, mechanic);
     TourRoad(test, player, mechanic);
+}
+
+/// One match played to win, which the fighter usually does, and one left to the bots, which the player loses.
+void TourPodium(Playtest& test, Player& player, LangSupport language) {
+    StartIn(test, language);
+    for (const bool fights : {true, false}) {
+        player.Tap("buttonPlay");
+        test.WaitFor("the arena", [&] { return GameOf(test).offlineMatchManager->matchPrepareFinish; });
+        if (fights) {
+            Fighter(test).PlayMatch();
+        } else {
+            const OfflineMatchManager& match = *GameOf(test).offlineMatchManager;
+            test.WaitFor(
+                "the bots to finish", [&] { return match.currentMatchState == OfflineMatchState::Finished; }, 200);
+        }
+        test.Wait(1);
+        test.Shot(fights ? "game-over-fought" : "game-over-idle");
+        WaitForScreen(test, GameState::MatchFinished);
+        const auto& podium = *GameOf(test).ui->CurrentScreen<MatchFinishView>();
+        test.WaitFor("the rewards", [&] { return podium.IsStateCorrect(); });
+        // The last tile's number is still counting up.
+        test.Wait(1.2);
+        test.Shot("podium-" + std::to_string(podium.playerRank + 1));
+        test.report["ranks"].push_back(podium.playerRank + 1);
+        player.Tap("btnContinue");
+        WaitForScreen(test, GameState::MainMenu);
+        test.Wait(2);
+    }
 }
 
 void InEnglish(Playtest& test, Player& player) {
@@ -121,8 +166,18 @@ void InIndonesian(Playtest& test, Player& player) {
     Tour(test, player, LangSupport::ID);
 }
 
+void PodiumInEnglish(Playtest& test, Player& player) {
+    TourPodium(test, player, LangSupport::EN);
+}
+
+void PodiumInIndonesian(Playtest& test, Player& player) {
+    TourPodium(test, player, LangSupport::ID);
+}
+
 GB_SCENARIO("garage-sights", InEnglish);
 GB_SCENARIO("garage-sights-id", InIndonesian);
+GB_SCENARIO("podium-sights", PodiumInEnglish);
+GB_SCENARIO("podium-sights-id", PodiumInIndonesian);
 
 }  // namespace
 
