@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -5,6 +6,8 @@
 #include "app/ShellTest.h"
 #include "app/ui/UIStates.h"
 #include "battle/bots/BotData.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Button.h"
 #include "garage/build/BuildView.h"
 #include "garage/home/GaragePopup.h"
 #include "garage/inventory/Inventories.h"
@@ -71,6 +74,23 @@ TEST_F(Editor, QuitInMidDragKeepsThePartExactlyOnce) {
     Boot();
     EXPECT_EQ(mechanic.Held(PART, "S04"), 1);
     EXPECT_EQ(mechanic.Robot().botParts.size(), 1u);
+}
+
+// Lifting the finger and pressing again between two physics steps still ends the drag.
+TEST_F(Editor, ALiftAndAQuickTapOnTheAllPartsTabSendTheDraggedPartBack) {
+    mechanic.ShowSide(Right);
+    mechanic.PickUpTile("S04");
+    const auto& tabs = mechanic.Garage().inventoryView->tabs;
+    const auto all = std::ranges::find(tabs, PartType_Count, &InventoryView::PlacementTab::type);
+    ASSERT_NE(all, tabs.end());
+    test.WaitFor("the next frame to have no physics step", [] { return Time::PhysicsBlend() < 0.15f; });
+    player.Release();
+    player.TapAt(Player::CenterOf(all->button->Object()));
+    test.Wait(0.4);
+    EXPECT_EQ(mechanic.Garage().inventoryView->currentPartType, PartType_Count);
+    EXPECT_FALSE(mechanic.Editor().isDragging);
+    EXPECT_EQ(mechanic.Held(PART, "S04"), 1);
+    EXPECT_TRUE(std::ranges::none_of(mechanic.Robot().botParts, [](const auto& part) { return part->id == "S04"; }));
 }
 
 TEST_F(Editor, EachSwipeTurnsTheRobotOnce) {
