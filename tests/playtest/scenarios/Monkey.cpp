@@ -23,6 +23,7 @@
 #include "playtest/driver/Playtest.h"
 #include "playtest/driver/Scenario.h"
 #include "playtest/scenarios/Shell.h"
+#include "playtest/scenarios/WholeMatch.h"
 
 namespace gb {
 namespace {
@@ -66,7 +67,8 @@ public:
             }
         }
         WalkHome();
-        PlayAMatch();
+        PlayWholeMatch(test, player);
+        ++matchesFinished;
         test.afterFrame = nullptr;
 
         test.report["late_save"] = isLateSave;
@@ -269,17 +271,6 @@ private:
         return test.Host().Game() && test.Game().gameReady && Ui().currentState == GameState::MainMenu &&
                Ui().popupQueues.empty() && !Ui().popupOverlay->IsActive() && !Overlay::Top() &&
                Player::CanTap(Player::Find("buttonPlay"));
-    }
-
-    void PlayAMatch() {
-        player.Tap("buttonPlay");
-        test.WaitFor("the arena", [&] { return Game().offlineMatchManager->matchPrepareFinish; }, 120);
-        Fighter(test).PlayMatch();
-        WaitForScreen(test, GameState::MatchFinished, 60);
-        test.Wait(1);
-        player.Tap("btnContinue");
-        WaitForScreen(test, GameState::MainMenu, 60);
-        ++matchesFinished;
     }
 
     Playtest& test;
