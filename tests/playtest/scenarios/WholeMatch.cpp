@@ -6,12 +6,15 @@
 
 namespace gb {
 
-void PlayWholeMatch(Playtest& test, Player& player) {
+void PlayToThePodium(Playtest& test, Player& player) {
     player.Tap("buttonPlay");
     test.WaitFor("the arena", [&] { return GameOf(test).offlineMatchManager->matchPrepareFinish; }, 120);
     Fighter(test).PlayMatch();
     WaitForScreen(test, GameState::MatchFinished, 60);
     test.Wait(1);
+}
+
+void LeaveThePodium(Playtest& test, Player& player) {
     player.Tap("btnContinue");
     WaitForScreen(test, GameState::MainMenu, 60);
 }
