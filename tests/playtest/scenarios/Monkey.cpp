@@ -38,9 +38,9 @@ constexpr int FRAMES_BETWEEN_WALKS_HOME = 6000;
 constexpr double WALK_HOME_SECONDS = 900;
 
 /// What closes or answers a popup, an alert or a result screen, in the order that a player tries them.
-constexpr const char* WAYS_OUT[] = {"retryButton",   "okButton",    "btnContinue", "rootButtonClaim",
-                                    "collectButton", "closeButton", "buttonClose", "confirmButton",
-                                    "cancelButton",  "backButton",  "buttonBack",  "continueButton"};
+constexpr const char* WAYS_OUT[] = {"retryButton",     "okButton",      "btnContinue", "closeResultButton",
+                                    "rootButtonClaim", "collectButton", "closeButton", "buttonClose",
+                                    "confirmButton",   "cancelButton"};
 
 /// Whatever a restless player can do to the game, at random: taps, drags, keys, the back key, typing, leaving the
 /// game for a while, losing the connection, and the server going down and up again. Between bouts, and at the end,
@@ -68,13 +68,11 @@ public:
         }
         WalkHome();
         PlayWholeMatch(test, player);
-        ++matchesFinished;
         test.afterFrame = nullptr;
 
         test.report["late_save"] = isLateSave;
         test.report["frames"] = mischief;
         test.report["walks_home"] = walksHome;
-        test.report["matches_finished"] = matchesFinished;
         test.report["screens_seen"] = screensSeen;
         test.report["acts"] = acts;
     }
@@ -156,29 +154,28 @@ private:
     }
 
     void Act() {
-        const int roll = Draw(100);
-        ++acts[roll < 30   ? "button"
-               : roll < 50 ? "tap"
-               : roll < 58 ? "drag"
-               : roll < 62 ? "two fingers"
-               : roll < 74 ? "key"
-               : roll < 82 ? "back"
-               : roll < 85 ? "text"
-               : roll < 88 ? "pause"
-               : roll < 91 ? "offline"
-               : roll < 93 ? "server"
-                           : "idle"];
-        if (roll < 30) return TapAButton();
-        if (roll < 50) return TapAnywhere();
-        if (roll < 58) return Drag();
-        if (roll < 62) return TwoFingers();
-        if (roll < 74) return HoldAKey();
-        if (roll < 82) return player.PressKey(Key::Escape);
-        if (roll < 85) return player.Type(Draw(2) ? "Bolt" : "\xc3\xa9\xe2\x82\xac<>'\";--");
-        if (roll < 88) return LeaveForAWhile();
-        if (roll < 91) return LoseTheConnection();
-        if (roll < 93) return RestartTheServer();
-        test.Wait(Uniform(0.05, 3));
+        struct Mischief {
+            int weight;
+            const char* name;
+            void (Monkey::*act)();
+        };
+        static constexpr Mischief MISCHIEF[] = {{30, "button", &Monkey::TapAButton},
+                                                {20, "tap", &Monkey::TapAnywhere},
+                                                {8, "drag", &Monkey::Drag},
+                                                {4, "two fingers", &Monkey::TwoFingers},
+                                                {12, "key", &Monkey::HoldAKey},
+                                                {8, "back", &Monkey::PressBack},
+                                                {3, "text", &Monkey::TypeSomething},
+                                                {3, "pause", &Monkey::LeaveForAWhile},
+                                                {3, "offline", &Monkey::LoseTheConnection},
+                                                {2, "server", &Monkey::RestartTheServer},
+                                                {7, "idle", &Monkey::Idle}};
+        int roll = Draw(100);
+        for (const Mischief& mischief : MISCHIEF) {
+            if ((roll -= mischief.weight) >= 0) continue;
+            ++acts[mischief.name];
+            return (this->*mischief.act)();
+        }
     }
 
     void TapAButton() {
@@ -192,6 +189,10 @@ private:
         test.Wait(Draw(3) ? 0.05 : Uniform(0.1, 1.5));
         player.Release();
     }
+
+    void PressBack() { player.PressKey(Key::Escape); }
+    void TypeSomething() { player.Type(Draw(2) ? "Bolt" : "\xc3\xa9\xe2\x82\xac<>'\";--"); }
+    void Idle() { test.Wait(Uniform(0.05, 3)); }
 
     void Drag() { player.Drag(AnyPoint(), AnyPoint(), Uniform(0.05, 1.2)); }
 
@@ -279,7 +280,6 @@ private:
     bool isMischief = false;
     int mischief = 0;
     int walksHome = 0;
-    int matchesFinished = 0;
     double nextLook = 0;
     double lastChange = 0;
     std::string lastScreen;
