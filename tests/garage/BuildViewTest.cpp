@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <utility>
@@ -10,6 +11,8 @@
 #include "battle/bots/BotData.h"
 #include "battle/robot/BotManager.h"
 #include "battle/robot/BotView.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
 #include "garage/build/BuildView.h"
 #include "garage/home/GaragePopup.h"
@@ -107,6 +110,23 @@ TEST_F(Editor, EveryBottomPartSpansItsBodysGrid) {
         }
         view->Object()->Destroy();
     }
+}
+
+// Lifting the finger and pressing again between two physics steps still ends the drag.
+TEST_F(Editor, ALiftAndAQuickTapOnTheAllPartsTabSendTheDraggedPartBack) {
+    mechanic.ShowSide(Right);
+    mechanic.PickUpTile("S04");
+    const auto& tabs = mechanic.Garage().inventoryView->tabs;
+    const auto all = std::ranges::find(tabs, PartType_Count, &InventoryView::PlacementTab::type);
+    ASSERT_NE(all, tabs.end());
+    test.WaitFor("the next frame to have no physics step", [] { return Time::PhysicsBlend() < 0.15f; });
+    player.Release();
+    player.TapAt(Player::CenterOf(all->button->Object()));
+    test.Wait(0.4);
+    EXPECT_EQ(mechanic.Garage().inventoryView->currentPartType, PartType_Count);
+    EXPECT_FALSE(mechanic.Editor().isDragging);
+    EXPECT_EQ(mechanic.Held(PART, "S04"), 1);
+    EXPECT_TRUE(std::ranges::none_of(mechanic.Robot().botParts, [](const auto& part) { return part->id == "S04"; }));
 }
 
 TEST_F(Editor, EachSwipeTurnsTheRobotOnce) {

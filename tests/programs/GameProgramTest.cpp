@@ -1,6 +1,7 @@
 #include <sys/wait.h>
 
 #include <csignal>
+#include <string>
 #include <thread>
 
 #include <gmock/gmock.h>
@@ -72,6 +73,18 @@ TEST(GameProgram, SaysWhyItCannotStart) {
     WriteFile(folder.Path() / "file", "");
     EXPECT_THAT(RunningGame(folder.Path() / "file/data", OFFSCREEN).Outcome(),
                 IsRefusal("cannot write to the data folder"));
+}
+
+TEST(GameProgram, RefusesADamagedPreferencesFileAndLeavesItAsItWas) {
+    const TemporaryFolder folder;
+    const fs::path file = folder.Path() / "preferences.db";
+    const std::string damaged(5000, 'Z');
+    WriteFile(file, damaged);
+    const auto [code, printed] = RunningGame(folder.Path(), OFFSCREEN).Outcome();
+    EXPECT_THAT(printed, HasSubstr("preferences.db is damaged"));
+    EXPECT_THAT(printed, HasSubstr("Nothing was changed: put back a copy of it, or move it away to start afresh."));
+    EXPECT_EQ(code, 1);
+    EXPECT_EQ(ReadFile(file), damaged);
 }
 
 TEST(GameProgram, KeepsItsFolderToItselfAndSavesWhenToldToEnd) {

@@ -41,6 +41,7 @@ Preferences::Preferences(std::filesystem::path path) : file(std::move(path)), da
     Require(result == SQLITE_OK);
     // A journal that is emptied, not deleted, needs no sync of the folder to make a commit last.
     Execute("PRAGMA journal_mode = TRUNCATE; PRAGMA synchronous = FULL");
+    CheckWhole();
     Execute("CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY NOT NULL, value NOT NULL)");
     ReadAll();
 }
@@ -87,6 +88,16 @@ void Preferences::Flush() {
         throw;
     }
     changed.clear();
+}
+
+// A damaged page can lie where reading passes it by and only a write would find it, after the player has played on.
+void Preferences::CheckWhole() {
+    const Statement check = Prepare(database.get(), "PRAGMA quick_check(1)");
+    Require(check != nullptr);
+    const int step = sqlite3_step(check.get());
+    Require(step == SQLITE_ROW);
+    const std::string verdict = TextAt(check.get(), 0);
+    if (verdict != "ok") throw Damaged(fmt::format("{} is damaged: {}", file.string(), verdict));
 }
 
 void Preferences::ReadAll() {

@@ -45,6 +45,7 @@ public:
 private:
     using Value = std::variant<std::string, int>;
 
+    void CheckWhole();
     void ReadAll();
     void Write(const std::string& key);
     void Execute(const char* sql);

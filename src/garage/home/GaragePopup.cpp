@@ -220,14 +220,15 @@ void GaragePopup::OnBackButtonPressed() {
 }
 
 void GaragePopup::OnPhysicsStep() {
-    if (garageState == GarageState::MainMenu) {
-        TurnRobotWithPointer();
-    } else {
-        inventoryView->DoUpdate();
-    }
+    if (garageState == GarageState::MainMenu) TurnRobotWithPointer();
     if (!Input::IsPointerHeld()) return;
     if (inventoryView->IsTooltipShown()) inventoryView->HideTooltip();
     skillTooltipView->HideTooltip();
+}
+
+// Each frame, not each physics step: a lift and a new press can fall between two steps, and a drag must see the lift.
+void GaragePopup::OnUpdate() {
+    if (garageState != GarageState::MainMenu) inventoryView->DoUpdate();
 }
 
 void GaragePopup::TurnRobotWithPointer() {

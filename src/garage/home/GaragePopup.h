@@ -73,6 +73,7 @@ public:
 
 private:
     void OnPhysicsStep() override;
+    void OnUpdate() override;
     void TurnRobotWithPointer();
     void GoTo(GarageState toState);
     Routine Transition(GarageState toState);

@@ -1,5 +1,6 @@
 #include "localserver/core/Database.h"
 
+#include <cerrno>
 #include <stdexcept>
 
 #include <fcntl.h>
@@ -82,8 +83,11 @@ int Database::ChangedRows() const {
 }
 
 void Database::Check(int result) const {
-    if (result != SQLITE_OK)
-        throw std::runtime_error(fmt::format("{}: {}", fileName, sqlite3_errmsg(connection.get())));
+    if (result == SQLITE_OK) return;
+    // SQLite calls a full disk an I/O error when the journal is what did not fit.
+    const bool isFull = (result & 0xff) == SQLITE_FULL || sqlite3_system_errno(connection.get()) == ENOSPC;
+    throw std::runtime_error(
+        fmt::format("{}: {}", fileName, isFull ? "the disk is full" : sqlite3_errmsg(connection.get())));
 }
 
 }  // namespace gb::server

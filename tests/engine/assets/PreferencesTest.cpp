@@ -4,7 +4,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -86,11 +90,31 @@ TEST_F(PreferencesFile, FailedFlushIsReportedAndMadeUpForByTheNext) {
     EXPECT_EQ(Preferences(file).GetString("large").size(), 200'000u);
 }
 
-TEST_F(PreferencesFile, DamagedFileIsRefusedAndLeftAlone) {
-    const std::string rubbish(5000, '?');
-    WriteFile(file, rubbish);
-    EXPECT_THROW(Preferences{file}, Preferences::Damaged);
-    EXPECT_EQ(ReadFile(file), rubbish);
+// Also where only a write would reach the damage: a player would play on with nothing saved.
+TEST_F(PreferencesFile, DamagedFileIsRefusedAtOnceAndLeftAlone) {
+    {
+        Preferences store(file);
+        for (int key = 0; key < 300; ++key) store.SetString("key" + std::to_string(key), std::string(100, 'v'));
+        store.Flush();
+    }
+    const std::string whole = ReadFile(file);
+    constexpr size_t PAGE = 4096;
+    constexpr size_t HEADER = 100;
+    ASSERT_GT(whole.size() / PAGE, 3u);
+    std::vector<std::pair<std::string, std::string>> damages{
+        {"rubbish", std::string(5000, '?')},
+        {"cut in half", whole.substr(0, whole.size() / 2)},
+        {"no header", std::string(HEADER, '\0') + whole.substr(HEADER)}};
+    for (size_t page = 0; page < whole.size() / PAGE; ++page) {
+        std::string damaged = whole;
+        std::fill_n(damaged.begin() + static_cast<ptrdiff_t>(page * PAGE + (page == 0 ? HEADER : 0)), PAGE / 2, 'Z');
+        damages.emplace_back("page " + std::to_string(page) + " scrambled", std::move(damaged));
+    }
+    for (const auto& [what, bytes] : damages) {
+        WriteFile(file, bytes);
+        EXPECT_THROW(Preferences{file}, Preferences::Damaged) << what;
+        EXPECT_EQ(ReadFile(file), bytes) << what;
+    }
 }
 
 }  // namespace
