@@ -31,12 +31,21 @@ void DebugClient::Connect(const std::string& address, int port) {
 }
 
 void DebugClient::DoUpdate() {
-    if (!connection) return;
-    for (const std::string& text : connection->Exchange()) {
+    for (const std::string& text : connection ? connection->Exchange() : std::vector<std::string>()) {
+        onMessage.Emit(text);
         try {
             HandleMessage(FromJson<DebugUIDataWrapper>(text));
         } catch (const std::runtime_error& error) {
             Log::Warning("Dropped a message from the game: {}", error.what());
+        }
+        lastMessage = text;
+    }
+    if (testInspectorData && !testInspectorData->empty() && uiReady) {
+        try {
+            ApplyInspectors(FromJson<DebugInspectorData>(*testInspectorData));
+        } catch (const std::runtime_error& error) {
+            Log::Warning("The test inspector values cannot be read: {}", error.what());
+            testInspectorData.reset();
         }
     }
     logHistory.DoUpdate();

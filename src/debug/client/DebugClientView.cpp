@@ -9,6 +9,7 @@ namespace gb {
 
 constexpr float TAB_COLUMN_WIDTH = 300;
 constexpr float PANEL_SHARE_OF_HEIGHT = 0.56f;
+constexpr size_t LONGEST_SHOWN_MESSAGE = 160;
 
 DebugClientView::DebugClientView(DebugClient& inClient, std::string inAddress, int inPort)
     : client(inClient), logView(inClient.logHistory), address(std::move(inAddress)), port(inPort) {
@@ -47,11 +48,18 @@ void DebugClientView::DrawToolbar() {
     if (ImGui::Button("Connect")) Connect();
     ImGui::SameLine();
     if (ImGui::Button("Download log")) client.DownloadLog();
-    ImGui::SameLine();
-    if (ImGui::Button("Send test")) {
-        client.SendMessage({DebugCommandType::Input, DebugUIDataParseType::Integer, "testFieldInfo", "100"});
+    if (client.uiReady) {
+        ImGui::SameLine();
+        if (ImGui::Button("Send test")) {
+            client.SendMessage({DebugCommandType::Input, DebugUIDataParseType::Integer, "testFieldInfo", "100"});
+        }
     }
     ImGui::TextWrapped("%s %s", client.IsConnected() ? "Connected." : "Not connected.", notice.c_str());
+    // The last message as it came, on one line: a whole panel runs to many kilobytes.
+    const std::string& last = client.lastMessage;
+    ImGui::PushStyleColor(ImGuiCol_Text, ImGui::GetColorU32(ImGuiCol_TextDisabled));
+    ImGui::TextUnformatted(last.empty() ? "No message yet." : last.substr(0, LONGEST_SHOWN_MESSAGE).c_str());
+    ImGui::PopStyleColor();
 }
 
 bool DebugClientView::MatchesSearch(const DebugClient::Entry& entry) const {
