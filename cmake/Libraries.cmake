@@ -14,6 +14,8 @@ find_package(spdlog REQUIRED)
 find_package(SQLite3 REQUIRED)
 find_package(ZLIB REQUIRED)
 
+# For the content builder alone: the game loads the video libraries when it first plays a video.
+pkg_check_modules(AV REQUIRED IMPORTED_TARGET libavcodec libavformat libavutil)
 pkg_check_modules(Bullet REQUIRED IMPORTED_TARGET bullet)
 pkg_check_modules(GLES REQUIRED IMPORTED_TARGET glesv2)
 pkg_check_modules(ImGui REQUIRED IMPORTED_TARGET imgui)

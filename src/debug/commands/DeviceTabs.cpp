@@ -16,7 +16,7 @@ namespace gb {
 
 namespace {
 
-/// No video ships with the game: a tester serves two of their own here, and puts dummy.mp4 in the content folder.
+/// A tester serves two videos of their own here. The content build makes dummy.mp4.
 constexpr char SAMPLE_VIDEO_A[] = "http://localhost:8000/a.mp4";
 constexpr char SAMPLE_VIDEO_B[] = "http://localhost:8000/b.mp4";
 constexpr char WEB_SITE[] = "https://gearbout.example";

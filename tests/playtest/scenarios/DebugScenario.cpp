@@ -17,10 +17,12 @@
 #include "debug/panel/DebugManager.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/video/VideoPlayer.h"
 #include "garage/inventory/InventoryManager.h"
 #include "garage/rewards/RewardParticle.h"
 #include "online/social/SocialHandler.h"
@@ -242,6 +244,8 @@ private:
         test.Check(!test.opened.empty() && test.opened.back().find("gearbout.example") != std::string::npos,
                    "SHARE hands the link to the desktop");
 
+        CheckVideo();
+
         DismissAlerts();
         Press("Upload CloudSave");
         test.Check(NextAlert() == "Upload True", "ONLINE uploads the cloud save");
@@ -284,6 +288,23 @@ private:
         test.Check(tutorial.currTutorial == TutorialEvent::Garage, "TUTORIAL starts the chosen lesson");
         Press("Finish Tutorial");
         test.Check(tutorial.currTutorial == TutorialEvent::TutorialEvent_Count, "TUTORIAL finishes it");
+    }
+
+    /// The content build makes the clip: three seconds of 360 by 640.
+    void CheckVideo() {
+        DismissAlerts();
+        Press("Play Video Local");
+        test.WaitFor("the video",
+                     [] { return Player::Find<VideoPlayer>() && Player::Find<VideoPlayer>()->IsPlaying(); });
+        const VideoPlayer& player = *Player::Find<VideoPlayer>();
+        test.Check(player.Picture()->Width() == 360, "VIDEO shows the clip's pictures");
+        test.Wait(1);
+        test.Shot("debug-video");
+        Press("Pause Video");
+        test.Check(!player.IsPlaying(), "VIDEO pauses");
+        Press("Resume Video");
+        test.Check(player.IsPlaying(), "VIDEO resumes");
+        test.Check(NextAlert() == "Video Finished playing", "VIDEO plays to the end");
     }
 
     InventoryManager& Inventory() const { return *GameOf(test).inventory; }
