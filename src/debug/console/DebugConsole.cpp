@@ -2,6 +2,7 @@
 
 #include <imgui.h>
 
+#include "debug/console/ConsoleIcons.h"
 #include "debug/console/ImGuiSurface.h"
 #include "debug/console/LogExport.h"
 #include "engine/core/Files.h"
@@ -53,13 +54,20 @@ void DebugConsole::EmailLog() {
 }
 
 void DebugConsole::OnGUI() {
-    if (ImGui::Button("X")) SetVisibility(false);
+    constexpr ImU32 ICON = IM_COL32(220, 222, 235, 255);
+    if (IconButton("close", ConsoleIcon::Close, ICON, "", false)) SetVisibility(false);
     ImGui::SameLine();
-    if (ImGui::ArrowButton("maximize", maximized ? ImGuiDir_Up : ImGuiDir_Down)) SetMaximized(!maximized);
-    ImGui::SameLine();
+    if (IconButton("maximize", maximized ? ConsoleIcon::Minimize : ConsoleIcon::Maximize, ICON, "", false)) {
+        SetMaximized(!maximized);
+    }
+    // The level buttons in the middle of the bar, the settings at its end.
+    const float settingsWidth = IconButtonWidth("");
+    const float barEnd = ImGui::GetWindowContentRegionMax().x;
+    ImGui::SameLine(std::fmax(ImGui::GetCursorPosX(), (barEnd - logHistoryView.LevelButtonsWidth()) / 2));
     logHistoryView.DrawLevelButtons();
-    ImGui::SameLine();
-    if (ImGui::Button("...")) ImGui::OpenPopup("Settings");
+    ImGui::SameLine(barEnd - settingsWidth);
+    const bool isOpen = ImGui::IsPopupOpen("Settings");
+    if (IconButton("settings", ConsoleIcon::Settings, ICON, "", isOpen)) ImGui::OpenPopup("Settings");
     if (ImGui::BeginPopup("Settings")) {
         if (ImGui::MenuItem("Export log...")) Guarded([this] { EmailLog(); });
         if (ImGui::MenuItem("Clear history", nullptr, false, !logHistory.logItems.empty())) logHistory.Clear();

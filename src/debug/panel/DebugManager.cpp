@@ -2,9 +2,12 @@
 
 #include <malloc.h>
 
+#include <map>
+
 #include "debug/console/LogExport.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/RecordJson.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Strings.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -123,6 +126,21 @@ void DebugManager::SendInspectors() {
     if (!data.inspectorList.empty()) debugServer.SendMessage(DebugUIDataWrapperType::Inspector, ToJson(data));
 }
 
+std::string DebugManager::DeviceInfo() const {
+    std::map<std::string, std::string> facts;
+    for (auto& [label, value] : DescribeHardware()) facts[label] = std::move(value);
+    const Vec2 screen = Screen::Size();
+    const auto megabytes = [](const std::string& value) {
+        return value.empty() || !std::isdigit(static_cast<unsigned char>(value[0])) ? value : value + "MB";
+    };
+    // The text's font has no tab, so the indents are spaces.
+    return fmt::format(" OS : {}\n CPU: {} \n    [{} cores]\n GPU: {} \n    {} \n    VRAM: {}\n RAM: {}\n RES: {}x{}\n",
+                       facts["Operating System"], facts["Processor Type"], facts["Processor Count"],
+                       facts["Graphics Device Name"], facts["Graphics Device Version"],
+                       megabytes(facts["Graphics Memory Size"]), megabytes(facts["System Memory Size"]), screen.x,
+                       screen.y);
+}
+
 std::string DebugManager::OverlayText() const {
     std::string text =
         fmt::format("Ver:{} \n{:.1f} ms ({:.0f} fps)\nIP {}\nMEM ALLOC: {} MB\n{}\n", versionStr, deltaTime * 1000,
@@ -132,9 +150,7 @@ std::string DebugManager::OverlayText() const {
         text += fmt::format("Pointer: {:.0f}, {:.0f} {}\nTouches: {}\n", pointer.x, pointer.y,
                             Input::IsPointerHeld() ? "held" : "up", Input::Touches().size());
     }
-    if (showDeviceInfo) {
-        for (const auto& [label, value] : DescribeHardware()) text += fmt::format("{}: {}\n", label, value);
-    }
+    if (showDeviceInfo) text += DeviceInfo();
     return text;
 }
 

@@ -91,6 +91,7 @@ private:
                      const std::string& tabName, bool allowEmpty);
     void SendInspectors();
     std::string OverlayText() const;
+    std::string DeviceInfo() const;
 
     Handle<SceneObject> root;
     Handle<Text> tabText;

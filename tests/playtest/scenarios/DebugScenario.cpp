@@ -18,6 +18,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Slider.h"
@@ -113,6 +114,11 @@ private:
         test.Wait(0.2);
         test.Check(test.Game().debugHandler->debugConsole->IsVisible(), "the back-quote key opens the console");
         test.Shot("debug-console");
+        // The first row: the warning, whose stack trace opens below it.
+        const Area window = Player::Find("DEBUGConsole/Window/Surface")->FindRect()->WorldArea();
+        hands.TapAt({window.Center().x, window.min.y + window.size.y * 0.81f});
+        test.Wait(0.2);
+        test.Shot("debug-console-expanded");
         hands.Type("`");
         hands.Tap(Panel().closeButton);
     }
