@@ -77,6 +77,8 @@ void DebugClient::Submit(Entry& input, const std::string& text) {
 void DebugClient::HandleMessage(const DebugUIDataWrapper& message) {
     using enum DebugUIDataWrapperType;
     if (message.type == UI && !uiReady) {
+        // A panel that cannot be read is an empty one: the tool still shows the log and takes no second panel.
+        uiReady = true;
         BuildPanel(FromJson<DebugUIInitData>(message.data));
     } else if (message.type == Inspector) {
         ApplyInspectors(FromJson<DebugInspectorData>(message.data));
@@ -99,15 +101,18 @@ void DebugClient::HandleMessage(const DebugUIDataWrapper& message) {
 }
 
 void DebugClient::BuildPanel(const DebugUIInitData& data) {
-    uiReady = true;
+    for (const LogHistoryItem& item : data.logs) logHistory.AddItemFromServer(item);
     for (const DebugUITabData& tabData : data.debugTabs) {
         Tab& tab = tabs.emplace_back(Tab{tabData.tabName});
         for (const DebugUIItemData& item : tabData.debugItems) {
-            Entry& entry = tab.entries.emplace_back(EntryOf(item));
-            if (entry.type == DebugCommandType::Slider) Move(entry, entry.position);
+            try {
+                Entry& entry = tab.entries.emplace_back(EntryOf(item));
+                if (entry.type == DebugCommandType::Slider) Move(entry, entry.position);
+            } catch (const std::runtime_error& error) {
+                Log::Warning("Left out the entry \"{}\": {}", item.itemName, error.what());
+            }
         }
     }
-    for (const LogHistoryItem& item : data.logs) logHistory.AddItemFromServer(item);
 }
 
 void DebugClient::ApplyInspectors(const DebugInspectorData& data) {

@@ -10,6 +10,12 @@ namespace gb {
 constexpr float TAB_COLUMN_WIDTH = 300;
 constexpr float PANEL_SHARE_OF_HEIGHT = 0.56f;
 constexpr size_t LONGEST_SHOWN_MESSAGE = 160;
+constexpr size_t LONGEST_SHOWN_VALUE = 200;
+
+/// Digits and a leading sign, for the fields of whole numbers.
+int KeepWholeNumber(ImGuiInputTextCallbackData* data) {
+    return data->EventChar < 128 && (std::isdigit(data->EventChar) || data->EventChar == '-') ? 0 : 1;
+}
 
 DebugClientView::DebugClientView(DebugClient& inClient, std::string inAddress, int inPort)
     : client(inClient), logView(inClient.logHistory), address(std::move(inAddress)), port(inPort) {
@@ -109,12 +115,24 @@ void DebugClientView::DrawEntry(DebugClient::Entry& entry) {
             client.Select(entry, entry.selected);
         }
     } else if (entry.type == DebugCommandType::Input) {
-        const bool isNumber = entry.inputType != DebugUIDataParseType::String;
-        EditText("##input", "Enter text...", entry.typedText, isNumber ? ImGuiInputTextFlags_CharsDecimal : 0);
+        if (entry.inputType == DebugUIDataParseType::Integer) {
+            EditText("##input", "Enter text...", entry.typedText, 0, KeepWholeNumber);
+        } else {
+            const bool isDecimal = entry.inputType == DebugUIDataParseType::Float;
+            EditText("##input", "Enter text...", entry.typedText, isDecimal ? ImGuiInputTextFlags_CharsDecimal : 0);
+        }
         if (ImGui::IsItemDeactivatedAfterEdit()) client.Submit(entry, entry.typedText);
-    } else if (ImGui::Selectable((entry.shownValue.substr(0, 200) + "###value").c_str())) {
-        viewerTitle = entry.displayName;
-        viewerText = FormatJson(entry.shownValue);
+    } else {
+        // The value is drawn apart from the label, where a "##" of its own would hide what follows.
+        const ImVec2 corner = ImGui::GetCursorScreenPos();
+        const std::string shown = entry.shownValue.substr(0, LONGEST_SHOWN_VALUE);
+        const ImVec2 size = ImGui::CalcTextSize(shown.c_str(), nullptr, false, ImGui::GetContentRegionAvail().x);
+        if (ImGui::Selectable("##value", false, 0, {0, size.y})) {
+            viewerTitle = entry.displayName;
+            viewerText = FormatJson(entry.shownValue);
+        }
+        ImGui::GetWindowDrawList()->AddText(nullptr, 0, corner, ImGui::GetColorU32(ImGuiCol_Text), shown.c_str(),
+                                            nullptr, ImGui::GetContentRegionAvail().x);
     }
 }
 

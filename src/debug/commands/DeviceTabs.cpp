@@ -40,9 +40,8 @@ void DeviceTabs::AddMisc() {
     AddButton("Toggle Console", "DEBUGToggleConsole", [this] { main.debugHandler->debugConsole->SetVisibility(true); });
     AddButton("Test Log", "DEBUGTestLog", [] {});
     panel.AddSlider("Set Delta 1", {"Delta1Test", [this](float value) { delta1 = value; }}, 0, 100, 70, tab);
-    AddButton("ShowMediationDebugger", "DEBUGShowMediationDebugger", [&native] {
-        native.ShowAlert("Mediation Debugger", "The desktop shows house ads only: nothing is mediated.");
-    });
+    // The desktop's ads are the house's own, with no mediation and so no debugger of it to open.
+    AddButton("ShowMediationDebugger", "DEBUGShowMediationDebugger", [] {});
     AddButton("Toggle Debug", "DEBUGToggleDebug", [this] { panel.ToggleDebug(); });
     AddButton("Toggle EventSystem", "DEBUGToggleEventSystem", [this] { panel.ToggleEventSystem(); });
     AddButton("Toggle DeviceInfo", "DEBUGToggleDeviceInfo", [this] { panel.ToggleDeviceInfo(); });

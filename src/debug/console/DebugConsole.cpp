@@ -11,6 +11,7 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
 #include "platform/Activity.h"
+#include "transport/Http.h"
 
 namespace gb {
 
@@ -50,7 +51,10 @@ void DebugConsole::EmailLog() {
     logHistory.DoUpdate();
     const std::filesystem::path path = Activity::Instance().PersistentDataPath() / LogFileName();
     WriteFile(path, LogAsHtml(logHistory));
-    Activity::Instance().OpenUrl("file://" + ReplaceAll(path.string(), " ", "%20"));
+    // Every name escaped, so that a folder with "#" or "%" in it still opens this file.
+    std::string url = "file://";
+    for (const auto& part : path.relative_path()) url += "/" + EscapeUrlPart(part.string());
+    Activity::Instance().OpenUrl(url);
 }
 
 void DebugConsole::OnGUI() {

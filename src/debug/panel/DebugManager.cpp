@@ -5,6 +5,7 @@
 #include <map>
 
 #include "debug/console/LogExport.h"
+#include "debug/panel/DragToPointer.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/RecordJson.h"
 #include "engine/core/Screen.h"
@@ -26,6 +27,7 @@ constexpr char HOME_TAB[] = "HOME";
 
 void DebugManager::OnCreate() {
     showButton->onClick.Listen(this, [this] { Show(true); });
+    showButton->Object()->Add<DragToPointer>();
     closeButton->onClick.Listen(this, [this] { Show(false); });
     homeButton->onClick.Listen(this, [this] { ShowTab(HOME_TAB); });
     previousButton->onClick.Listen(this, [this] { SwitchTab(false); });
@@ -89,7 +91,7 @@ void DebugManager::ShowTab(const std::string& tabName) {
 
 void DebugManager::SwitchTab(bool isNext) {
     const int count = static_cast<int>(sortedHomeTabNames.size());
-    if (count <= 1) return;
+    if (count <= 1) return ShowTab(currentTab);
     const auto found = std::ranges::find(sortedHomeTabNames, currentTab);
     const int index = found == sortedHomeTabNames.end() ? -1 : static_cast<int>(found - sortedHomeTabNames.begin());
     ShowTab(sortedHomeTabNames[(index + (isNext ? 1 : count - 1)) % count]);

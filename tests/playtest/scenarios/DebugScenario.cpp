@@ -167,8 +167,11 @@ private:
         test.Check(page.find("&lt;b&gt;|END|") != page.npos, "the exported log is escaped");
 
         // The configuration's rows depend on the server; only its first is fixed.
-        size_t entries = 1;
-        for (const auto& tab : client.tabs) entries += tab.name == "CONFIG" ? 0 : tab.entries.size();
+        size_t entries = 0;
+        for (const auto& tab : client.tabs) {
+            const bool isConfig = tab.name == "CONFIG";
+            entries += isConfig ? tab.entries.at(0).displayName == "Current Config" : tab.entries.size();
+        }
         test.Check(client.tabs.size() == 27 && entries == 176, "every tab and entry is mirrored");
         test.report["tabs"] = client.tabs.size();
         test.report["entries"] = entries;
