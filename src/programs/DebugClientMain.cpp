@@ -53,6 +53,9 @@ int main(int argc, char** argv) {
     app.add_option("--test-inspectors", testInspectorFile,
                    "Test mode: show these inspector values (JSON, as the game sends them) in place of the game's")
         ->check(CLI::ExistingFile);
+    bool verbose = false;
+    app.add_flag("--verbose", verbose, "Print the whole log, with every message that arrives");
     CLI11_PARSE(app, argc, argv);
+    if (verbose) gb::Log::SetPrintLevel(gb::LogLevel::Info);
     return gb::RunProgram("gearbout-debug", [&] { return gb::Mirror(address, port, testInspectorFile); });
 }

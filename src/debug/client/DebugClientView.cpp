@@ -62,9 +62,11 @@ void DebugClientView::DrawToolbar() {
     }
     ImGui::TextWrapped("%s %s", client.IsConnected() ? "Connected." : "Not connected.", notice.c_str());
     // The last message as it came, on one line: a whole panel runs to many kilobytes.
-    const std::string& last = client.lastMessage;
+    std::string last =
+        client.lastMessage.empty() ? "No message yet." : client.lastMessage.substr(0, LONGEST_SHOWN_MESSAGE);
+    while (!last.empty() && ImGui::CalcTextSize(last.c_str()).x > ImGui::GetContentRegionAvail().x) last.pop_back();
     ImGui::PushStyleColor(ImGuiCol_Text, ImGui::GetColorU32(ImGuiCol_TextDisabled));
-    ImGui::TextUnformatted(last.empty() ? "No message yet." : last.substr(0, LONGEST_SHOWN_MESSAGE).c_str());
+    ImGui::TextUnformatted(last.c_str());
     ImGui::PopStyleColor();
 }
 
