@@ -1,3 +1,9 @@
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <random>
 #include <thread>
 
 #include "app/audio/AudioManager.h"
@@ -132,8 +138,32 @@ private:
         });
     }
 
+    /// Noise that looks like no message, then one that only ends like one, each on a connection of its own.
+    void SendNoise(int port) {
+        std::mt19937 random(test.options.seed);
+        for (const std::string ending : {"", "|END|"}) {
+            const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+            sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+            test.Check(connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0, "noise connects");
+            std::string noise(100'000, '\0');
+            for (char& byte : noise) byte = static_cast<char>(random());
+            noise += ending;
+            // The game closes the connection once the noise passes a message's size; the rest is then refused.
+            for (size_t sent = 0; sent < noise.size();) {
+                const ssize_t count =
+                    send(socket, noise.data() + sent, noise.size() - sent, MSG_NOSIGNAL | MSG_DONTWAIT);
+                if (count < 0 && errno != EAGAIN) break;
+                sent += std::max<ssize_t>(count, 0);
+                test.Step();
+            }
+            close(socket);
+            test.Wait(0.2);
+        }
+    }
+
     void UseMirror() {
         const int port = Panel().debugServer.Port();
+        SendNoise(port);
         DebugClient client;
         client.Connect("127.0.0.1", port);
         Await(client, "the mirrored panel", [&] { return client.uiReady; });
