@@ -205,6 +205,11 @@ private:
         test.Check(client.tabs.size() == 27 && entries == 176, "every tab and entry is mirrored");
         test.report["tabs"] = client.tabs.size();
         test.report["entries"] = entries;
+
+        client.testInspectorData = R"({"inspectorList":[{"inspectorName":"Made up","inspectorValue":"by hand"}]})";
+        client.DoUpdate();
+        test.Check(client.tabs.front().entries.front().shownValue == "by hand", "test mode shows its own values");
+        test.Check(!client.lastMessage.empty(), "the client keeps the last message");
     }
 
     void TransferSave() {
