@@ -149,7 +149,8 @@ void LogHistoryView::FollowDrag() {
         totalDragDelta = 0;
         return;
     }
-    if (!isDragging && !ImGui::IsWindowHovered()) return;
+    // A press on a row makes that row active, which would otherwise hide the hover.
+    if (!isDragging && !ImGui::IsWindowHovered(ImGuiHoveredFlags_AllowWhenBlockedByActiveItem)) return;
     totalDragDelta += io.MouseDelta.y;
     if (!isDragging && std::abs(totalDragDelta) > DRAG_START) isDragging = true;
     if (isDragging) {

@@ -125,6 +125,13 @@ private:
         hands.TapAt({window.Center().x, window.min.y + window.size.y * 0.81f});
         test.Wait(0.2);
         test.Shot("debug-console-expanded");
+        // Enough lines to scroll, which a drag down then pulls back from the newest.
+        for (int line = 1; line <= 40; ++line) Log::Warning("Line {} of many", line);
+        test.Wait(0.2);
+        test.Shot("debug-console-newest");
+        hands.Drag(window.Center() - Vec2(0, window.size.y * 0.2f), window.Center() - Vec2(0, window.size.y * 0.45f));
+        test.Wait(0.2);
+        test.Shot("debug-console-dragged");
         hands.Type("`");
         hands.Tap(Panel().closeButton);
     }
