@@ -42,7 +42,9 @@ void DebugClientView::OnGUI() {
     ImGui::SetNextItemWidth(-1);
     EditText("##search", "Search", search);
     DrawTabs();
+    // The console's levels and filter share one row here.
     logView.DrawLevelButtons();
+    ImGui::SameLine();
     logView.DrawFilterBar();
     logView.DrawList();
 }
