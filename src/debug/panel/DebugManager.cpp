@@ -32,6 +32,7 @@ void DebugManager::OnCreate() {
     homeButton->onClick.Listen(this, [this] { ShowTab(HOME_TAB); });
     previousButton->onClick.Listen(this, [this] { SwitchTab(false); });
     nextButton->onClick.Listen(this, [this] { SwitchTab(true); });
+    emptyContent = scrollView->content;
     Tab(HOME_TAB);
     Show(false);
 }
@@ -80,6 +81,10 @@ void DebugManager::Show(bool val) {
 
 void DebugManager::ShowTab(const std::string& tabName) {
     currentTab = tabName;
+    // A name of no tab shows nothing, as the panel's empty tab does.
+    if (std::ranges::find(containerInfos, tabName, &ContainerInfo::name) == containerInfos.end()) {
+        scrollView->content = emptyContent;
+    }
     for (const ContainerInfo& tab : containerInfos) {
         tab.root->SetActive(tab.name == tabName);
         if (tab.name != tabName) continue;

@@ -96,6 +96,8 @@ private:
     Handle<SceneObject> root;
     Handle<Text> tabText;
     Handle<ScrollView> scrollView;
+    /// The scroll view's content while no tab is shown.
+    Handle<RectTransform> emptyContent;
     Handle<Text> overlay;
     std::vector<DebugInspector> inspectors;
     std::vector<std::string> sortedHomeTabNames;
