@@ -5,6 +5,8 @@
 #include "debug/console/ImGuiSurface.h"
 #include "engine/Engine.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Files.h"
+#include "engine/core/Log.h"
 #include "engine/core/Program.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
@@ -14,7 +16,7 @@ namespace {
 
 constexpr int FRAME_RATE = 30;
 
-int Mirror(const std::string& address, int port) {
+int Mirror(const std::string& address, int port, const std::optional<std::filesystem::path>& testInspectorFile) {
     Window window({.title = "Gearbout debug"});
     Renderer renderer;
     SystemClock clock;
@@ -23,6 +25,9 @@ int Mirror(const std::string& address, int port) {
     DebugClient client;
     DebugClientView view(client, address, port);
     view.onCopy.Listen(&view, [](const std::string& text) { SDL_SetClipboardText(text.c_str()); });
+    // The client's own log, which its console does not show.
+    client.onMessage.Listen(&view, [](const std::string& text) { Log::Info("CLIENT message received as: {}", text); });
+    if (testInspectorFile) client.testInspectorData = ReadFile(*testInspectorFile);
     ImGuiSurface::Create("DebugClient", 0)->onGUI.Listen(&view, [&] { view.OnGUI(); });
     view.Connect();
     for (window.PollEvents(); !window.IsCloseRequested(); window.PollEvents()) {
@@ -44,6 +49,13 @@ int main(int argc, char** argv) {
     app.set_version_flag("--version", GEARBOUT_VERSION);
     app.add_option("address", address, "The game's host name or address")->capture_default_str();
     app.add_option("--port", port, "The game's debug port")->check(CLI::Range(1, 65535))->capture_default_str();
+    std::optional<std::filesystem::path> testInspectorFile;
+    app.add_option("--test-inspectors", testInspectorFile,
+                   "Test mode: show these inspector values (JSON, as the game sends them) in place of the game's")
+        ->check(CLI::ExistingFile);
+    bool verbose = false;
+    app.add_flag("--verbose", verbose, "Print the whole log, with every message that arrives");
     CLI11_PARSE(app, argc, argv);
-    return gb::RunProgram("gearbout-debug", [&] { return gb::Mirror(address, port); });
+    if (verbose) gb::Log::SetPrintLevel(gb::LogLevel::Info);
+    return gb::RunProgram("gearbout-debug", [&] { return gb::Mirror(address, port, testInspectorFile); });
 }

@@ -33,6 +33,18 @@ TEST(LogHistory, KeepsTheNewestAndCountsThem) {
     EXPECT_EQ(history.logItems.front().firstLineOfLogMessage, "first");
 }
 
+TEST(LogHistory, TracesWhereAWarningCameFrom) {
+    LogHistory history(true);
+    Log::Warning("traced");
+    Log::Info("plain");
+    history.DoUpdate();
+    ASSERT_EQ(history.logItems.size(), 2);
+    const std::string& trace = history.logItems.front().stackTrace;
+    EXPECT_THAT(trace, testing::StartsWith("TestBody (DebugToolsTest.cpp:"));
+    EXPECT_THAT(trace, testing::Not(testing::HasSubstr("Log.cpp")));
+    EXPECT_EQ(history.logItems.back().stackTrace, "");
+}
+
 TEST(DebugClient, FormatsJsonAndSurvivesOtherText) {
     EXPECT_EQ(FormatJson(R"({"a\",":[1,2]})"), "{\n    \"a\\\",\": [\n        1,\n        2\n    ]\n}");
     EXPECT_EQ(FormatJson("]]{1"), "\n]\n]{\n    1");

@@ -7,6 +7,7 @@
 #include "content/atlas/BuildAtlas.h"
 #include "content/audio/BuildEffect.h"
 #include "content/audio/BuildMusic.h"
+#include "content/video/BuildVideo.h"
 
 namespace gb {
 namespace fs = std::filesystem;
@@ -50,6 +51,8 @@ std::vector<Rule> SourceRules(const BuildFolders& folders) {
     std::vector<Rule> rules = BundleRules(folders);
     AddFonts(folders, rules);
     AddAtlases(folders, rules);
+    const fs::path video = folders.output / "dummy.mp4";
+    rules.push_back({{folders.builder / "video"}, {video}, [=] { BuildSampleVideo(video); }});
     for (const fs::path& source : FilesIn(folders.content)) {
         const fs::path relative = source.lexically_relative(folders.content);
         const fs::path kind = source.extension();

@@ -31,12 +31,21 @@ void DebugClient::Connect(const std::string& address, int port) {
 }
 
 void DebugClient::DoUpdate() {
-    if (!connection) return;
-    for (const std::string& text : connection->Exchange()) {
+    for (const std::string& text : connection ? connection->Exchange() : std::vector<std::string>()) {
+        onMessage.Emit(text);
         try {
             HandleMessage(FromJson<DebugUIDataWrapper>(text));
         } catch (const std::runtime_error& error) {
             Log::Warning("Dropped a message from the game: {}", error.what());
+        }
+        lastMessage = text;
+    }
+    if (testInspectorData && !testInspectorData->empty() && uiReady) {
+        try {
+            ApplyInspectors(FromJson<DebugInspectorData>(*testInspectorData));
+        } catch (const std::runtime_error& error) {
+            Log::Warning("The test inspector values cannot be read: {}", error.what());
+            testInspectorData.reset();
         }
     }
     logHistory.DoUpdate();
@@ -68,6 +77,8 @@ void DebugClient::Submit(Entry& input, const std::string& text) {
 void DebugClient::HandleMessage(const DebugUIDataWrapper& message) {
     using enum DebugUIDataWrapperType;
     if (message.type == UI && !uiReady) {
+        // A panel that cannot be read is an empty one: the tool still shows the log and takes no second panel.
+        uiReady = true;
         BuildPanel(FromJson<DebugUIInitData>(message.data));
     } else if (message.type == Inspector) {
         ApplyInspectors(FromJson<DebugInspectorData>(message.data));
@@ -90,15 +101,18 @@ void DebugClient::HandleMessage(const DebugUIDataWrapper& message) {
 }
 
 void DebugClient::BuildPanel(const DebugUIInitData& data) {
-    uiReady = true;
+    for (const LogHistoryItem& item : data.logs) logHistory.AddItemFromServer(item);
     for (const DebugUITabData& tabData : data.debugTabs) {
         Tab& tab = tabs.emplace_back(Tab{tabData.tabName});
         for (const DebugUIItemData& item : tabData.debugItems) {
-            Entry& entry = tab.entries.emplace_back(EntryOf(item));
-            if (entry.type == DebugCommandType::Slider) Move(entry, entry.position);
+            try {
+                Entry& entry = tab.entries.emplace_back(EntryOf(item));
+                if (entry.type == DebugCommandType::Slider) Move(entry, entry.position);
+            } catch (const std::runtime_error& error) {
+                Log::Warning("Left out the entry \"{}\": {}", item.itemName, error.what());
+            }
         }
     }
-    for (const LogHistoryItem& item : data.logs) logHistory.AddItemFromServer(item);
 }
 
 void DebugClient::ApplyInspectors(const DebugInspectorData& data) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "debug/console/LogHistory.h"
 #include "debug/remote/DebugLink.h"
@@ -46,7 +47,14 @@ public:
     std::vector<Tab> tabs;
     LogHistory logHistory{false};
     Signal<const std::string&> onFullLog;
+    /// Every message as it came, before it is read.
+    Signal<const std::string&> onMessage;
     bool uiReady = false;
+    /// The last message that arrived, as it came.
+    std::string lastMessage;
+    /// Test mode: once the panel is built, these inspector values are shown every frame in place of the game's, so
+    /// that the inspector views can be tried on values of one's own.
+    std::optional<std::string> testInspectorData;
 
 private:
     void HandleMessage(const DebugUIDataWrapper& message);

@@ -9,6 +9,13 @@ namespace gb {
 
 constexpr float TAB_COLUMN_WIDTH = 300;
 constexpr float PANEL_SHARE_OF_HEIGHT = 0.56f;
+constexpr size_t LONGEST_SHOWN_MESSAGE = 160;
+constexpr size_t LONGEST_SHOWN_VALUE = 200;
+
+/// Digits and a leading sign, for the fields of whole numbers.
+int KeepWholeNumber(ImGuiInputTextCallbackData* data) {
+    return data->EventChar < 128 && (std::isdigit(data->EventChar) || data->EventChar == '-') ? 0 : 1;
+}
 
 DebugClientView::DebugClientView(DebugClient& inClient, std::string inAddress, int inPort)
     : client(inClient), logView(inClient.logHistory), address(std::move(inAddress)), port(inPort) {
@@ -35,7 +42,9 @@ void DebugClientView::OnGUI() {
     ImGui::SetNextItemWidth(-1);
     EditText("##search", "Search", search);
     DrawTabs();
+    // The console's levels and filter share one row here.
     logView.DrawLevelButtons();
+    ImGui::SameLine();
     logView.DrawFilterBar();
     logView.DrawList();
 }
@@ -47,11 +56,20 @@ void DebugClientView::DrawToolbar() {
     if (ImGui::Button("Connect")) Connect();
     ImGui::SameLine();
     if (ImGui::Button("Download log")) client.DownloadLog();
-    ImGui::SameLine();
-    if (ImGui::Button("Send test")) {
-        client.SendMessage({DebugCommandType::Input, DebugUIDataParseType::Integer, "testFieldInfo", "100"});
+    if (client.uiReady) {
+        ImGui::SameLine();
+        if (ImGui::Button("Send test")) {
+            client.SendMessage({DebugCommandType::Input, DebugUIDataParseType::Integer, "testFieldInfo", "100"});
+        }
     }
     ImGui::TextWrapped("%s %s", client.IsConnected() ? "Connected." : "Not connected.", notice.c_str());
+    // The last message as it came, on one line: a whole panel runs to many kilobytes.
+    std::string last =
+        client.lastMessage.empty() ? "No message yet." : client.lastMessage.substr(0, LONGEST_SHOWN_MESSAGE);
+    while (!last.empty() && ImGui::CalcTextSize(last.c_str()).x > ImGui::GetContentRegionAvail().x) last.pop_back();
+    ImGui::PushStyleColor(ImGuiCol_Text, ImGui::GetColorU32(ImGuiCol_TextDisabled));
+    ImGui::TextUnformatted(last.c_str());
+    ImGui::PopStyleColor();
 }
 
 bool DebugClientView::MatchesSearch(const DebugClient::Entry& entry) const {
@@ -101,12 +119,24 @@ void DebugClientView::DrawEntry(DebugClient::Entry& entry) {
             client.Select(entry, entry.selected);
         }
     } else if (entry.type == DebugCommandType::Input) {
-        const bool isNumber = entry.inputType != DebugUIDataParseType::String;
-        EditText("##input", "Enter text...", entry.typedText, isNumber ? ImGuiInputTextFlags_CharsDecimal : 0);
+        if (entry.inputType == DebugUIDataParseType::Integer) {
+            EditText("##input", "Enter text...", entry.typedText, 0, KeepWholeNumber);
+        } else {
+            const bool isDecimal = entry.inputType == DebugUIDataParseType::Float;
+            EditText("##input", "Enter text...", entry.typedText, isDecimal ? ImGuiInputTextFlags_CharsDecimal : 0);
+        }
         if (ImGui::IsItemDeactivatedAfterEdit()) client.Submit(entry, entry.typedText);
-    } else if (ImGui::Selectable((entry.shownValue.substr(0, 200) + "###value").c_str())) {
-        viewerTitle = entry.displayName;
-        viewerText = FormatJson(entry.shownValue);
+    } else {
+        // The value is drawn apart from the label, where a "##" of its own would hide what follows.
+        const ImVec2 corner = ImGui::GetCursorScreenPos();
+        const std::string shown = entry.shownValue.substr(0, LONGEST_SHOWN_VALUE);
+        const ImVec2 size = ImGui::CalcTextSize(shown.c_str(), nullptr, false, ImGui::GetContentRegionAvail().x);
+        if (ImGui::Selectable("##value", false, 0, {0, size.y})) {
+            viewerTitle = entry.displayName;
+            viewerText = FormatJson(entry.shownValue);
+        }
+        ImGui::GetWindowDrawList()->AddText(nullptr, 0, corner, ImGui::GetColorU32(ImGuiCol_Text), shown.c_str(),
+                                            nullptr, ImGui::GetContentRegionAvail().x);
     }
 }
 

@@ -179,10 +179,10 @@ void BattleTabs::SpawnBoxes() {
     if (!IsInBattle() || !Hub().stageManager) return;
     RandomManager random;
     random.Init();
+    // A load of objects, not of boxes to play with: a box that has not met the game hub cannot be picked up.
     for (int i = 0; i < 1000; ++i) {
-        Hub().asset->SpawnCollectibleBox("Cube", Hub().stageManager->Object())->Get<CollectibleBox>()->Init(Hub());
+        Hub().asset->SpawnCollectibleBox("Cube", Hub().stageManager->Object());
         SceneObject* inert = Hub().asset->SpawnCollectibleBox("Cube", nullptr);
-        inert->Get<CollectibleBox>()->Init(Hub());
         inert->Get<CollectibleBox>()->SetEnabled(false);
         inert->SetLocalPosition({random.NextRandomRange(-10.0f, 10.0f), 0.5f, random.NextRandomRange(-10.0f, 10.0f)});
     }

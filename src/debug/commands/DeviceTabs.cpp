@@ -16,7 +16,7 @@ namespace gb {
 
 namespace {
 
-/// No video ships with the game: a tester serves two of their own here, and puts dummy.mp4 in the content folder.
+/// A tester serves two videos of their own here. The content build makes dummy.mp4.
 constexpr char SAMPLE_VIDEO_A[] = "http://localhost:8000/a.mp4";
 constexpr char SAMPLE_VIDEO_B[] = "http://localhost:8000/b.mp4";
 constexpr char WEB_SITE[] = "https://gearbout.example";
@@ -40,9 +40,8 @@ void DeviceTabs::AddMisc() {
     AddButton("Toggle Console", "DEBUGToggleConsole", [this] { main.debugHandler->debugConsole->SetVisibility(true); });
     AddButton("Test Log", "DEBUGTestLog", [] {});
     panel.AddSlider("Set Delta 1", {"Delta1Test", [this](float value) { delta1 = value; }}, 0, 100, 70, tab);
-    AddButton("ShowMediationDebugger", "DEBUGShowMediationDebugger", [&native] {
-        native.ShowAlert("Mediation Debugger", "The desktop shows house ads only: nothing is mediated.");
-    });
+    // The desktop's ads are the house's own, with no mediation and so no debugger of it to open.
+    AddButton("ShowMediationDebugger", "DEBUGShowMediationDebugger", [] {});
     AddButton("Toggle Debug", "DEBUGToggleDebug", [this] { panel.ToggleDebug(); });
     AddButton("Toggle EventSystem", "DEBUGToggleEventSystem", [this] { panel.ToggleEventSystem(); });
     AddButton("Toggle DeviceInfo", "DEBUGToggleDeviceInfo", [this] { panel.ToggleDeviceInfo(); });

@@ -92,8 +92,13 @@ void ProgressTabs::AddInventory() {
 
     BeginTab("INVENTORY");
     AddInspector("Scrap Material", [this] { return Inventory().GetCurrencyAmount(CurrencyType::ScrapMaterials); });
-    AddText("Input Scrap Material", "DEBUGAddScrapMaterial_Setter", "DEBUGAddScrapMaterial_Getter", materialAdd,
-            ContentType::IntegerNumber);
+    panel.AddInput("Input Scrap Material",
+                   {"DEBUGAddScrapMaterial_Setter",
+                    [this](const std::string& text) {
+                        materialAdd = text;
+                        Hub().ui->currencyView->RefreshCurrencies();
+                    }},
+                   {"DEBUGAddScrapMaterial_Getter", [this] { return materialAdd; }}, ContentType::IntegerNumber, tab);
     AddButton("Add Scrap Material", "DEBUGAddScrapMaterial",
               [this] { AddCurrency(CurrencyType::ScrapMaterials, ReadNumber<int>(materialAdd).value_or(0)); });
     for (const auto& blueprint : BLUEPRINTS) {

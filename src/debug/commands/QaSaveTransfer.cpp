@@ -107,6 +107,16 @@ Task<> QaSaveTransfer::ListSaves() {
     Native().ShowAlert("Success", "Listing storage success");
 }
 
+std::string QaSaveTransfer::SaveKeyVersion() const {
+    // Keys name the version by its first five parts at most.
+    constexpr size_t PARTS = 5;
+    const std::string full = Native().GetBundleAppVersion();
+    const auto parts = Split(full, '.');
+    std::string version;
+    for (size_t i = 0; i < std::min(parts.size(), PARTS); ++i) version += (i > 0 ? "." : "") + std::string(parts[i]);
+    return version;
+}
+
 Task<> QaSaveTransfer::WriteSave() {
     if (DEBUGRetrievingOnlineData) co_return;
     const std::string text = Util::CompressSaveData({main.userData, Support().trackingHandler->trackingData});
@@ -121,8 +131,8 @@ Task<> QaSaveTransfer::WriteSave() {
     request.method = "POST";
     request.url = Format("{0}/v2/rpc/update_online_storage?http_key={1}&unwrap=true",
                          config.GetNakamaEndpoint(SANDBOX, false), EscapeUrlPart(config.GetNakamaHttpKey(SANDBOX)));
-    request.body = ToJson(DebugNakamaUploadData{"QAUserData", Native().GetBundleAppVersion() + " " + DEBUGUserDataName,
-                                                text, USER_ID_QA});
+    request.body =
+        ToJson(DebugNakamaUploadData{"QAUserData", SaveKeyVersion() + " " + DEBUGUserDataName, text, USER_ID_QA});
     const auto reply = co_await Request(std::move(request), "Error writing user data");
     if (reply) Native().ShowAlert("Success", "Writing userdata success");
 }

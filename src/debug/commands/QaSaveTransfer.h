@@ -15,6 +15,7 @@ public:
 private:
     Task<> ListSaves();
     Task<> WriteSave();
+    std::string SaveKeyVersion() const;
     /// The reply's body. A failure is shown as an alert that begins with `failure`.
     Task<std::optional<std::string>> Request(HttpRequest request, std::string failure);
     void LoadSave(const std::string& value);

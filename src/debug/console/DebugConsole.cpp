@@ -2,6 +2,7 @@
 
 #include <imgui.h>
 
+#include "debug/console/ConsoleIcons.h"
 #include "debug/console/ImGuiSurface.h"
 #include "debug/console/LogExport.h"
 #include "engine/core/Files.h"
@@ -10,6 +11,7 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
 #include "platform/Activity.h"
+#include "transport/Http.h"
 
 namespace gb {
 
@@ -49,17 +51,27 @@ void DebugConsole::EmailLog() {
     logHistory.DoUpdate();
     const std::filesystem::path path = Activity::Instance().PersistentDataPath() / LogFileName();
     WriteFile(path, LogAsHtml(logHistory));
-    Activity::Instance().OpenUrl("file://" + ReplaceAll(path.string(), " ", "%20"));
+    // Every name escaped, so that a folder with "#" or "%" in it still opens this file.
+    std::string url = "file://";
+    for (const auto& part : path.relative_path()) url += "/" + EscapeUrlPart(part.string());
+    Activity::Instance().OpenUrl(url);
 }
 
 void DebugConsole::OnGUI() {
-    if (ImGui::Button("X")) SetVisibility(false);
+    constexpr ImU32 ICON = IM_COL32(220, 222, 235, 255);
+    if (IconButton("close", ConsoleIcon::Close, ICON, "", false)) SetVisibility(false);
     ImGui::SameLine();
-    if (ImGui::ArrowButton("maximize", maximized ? ImGuiDir_Up : ImGuiDir_Down)) SetMaximized(!maximized);
-    ImGui::SameLine();
+    if (IconButton("maximize", maximized ? ConsoleIcon::Minimize : ConsoleIcon::Maximize, ICON, "", false)) {
+        SetMaximized(!maximized);
+    }
+    // The level buttons in the middle of the bar, the settings at its end.
+    const float settingsWidth = IconButtonWidth("");
+    const float barEnd = ImGui::GetWindowContentRegionMax().x;
+    ImGui::SameLine(std::fmax(ImGui::GetCursorPosX(), (barEnd - logHistoryView.LevelButtonsWidth()) / 2));
     logHistoryView.DrawLevelButtons();
-    ImGui::SameLine();
-    if (ImGui::Button("...")) ImGui::OpenPopup("Settings");
+    ImGui::SameLine(barEnd - settingsWidth);
+    const bool isOpen = ImGui::IsPopupOpen("Settings");
+    if (IconButton("settings", ConsoleIcon::Settings, ICON, "", isOpen)) ImGui::OpenPopup("Settings");
     if (ImGui::BeginPopup("Settings")) {
         if (ImGui::MenuItem("Export log...")) Guarded([this] { EmailLog(); });
         if (ImGui::MenuItem("Clear history", nullptr, false, !logHistory.logItems.empty())) logHistory.Clear();

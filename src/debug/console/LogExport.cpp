@@ -4,8 +4,12 @@
 #include <sys/utsname.h>
 #include <unistd.h>
 
+#include <fstream>
+
 #include "debug/console/LogHistory.h"
 #include "engine/core/Strings.h"
+#include "engine/render/GraphicsDevice.h"
+#include "platform/Activity.h"
 
 namespace gb {
 namespace {
@@ -34,6 +38,13 @@ std::string ToHTMLTable(const std::vector<std::pair<std::string, std::string>>& 
     return table + "</tbody></table>\n";
 }
 
+/// The first graphics card's PCI number, in decimal, as the kernel lists it.
+std::string ReadPciId(const char* kind) {
+    std::ifstream file(fmt::format("/sys/class/drm/card0/device/{}", kind));
+    unsigned id = 0;
+    return file >> std::hex >> id ? std::to_string(id) : "unknown";
+}
+
 }  // namespace
 
 std::string LogAsHtml(const LogHistory& history) {
@@ -58,14 +69,47 @@ std::string LogFileName() {
 }
 
 std::vector<std::pair<std::string, std::string>> DescribeHardware() {
+    constexpr char UNKNOWN[] = "unknown";
+    const auto yesNo = [](bool value) -> std::string { return value ? "True" : "False"; };
     utsname system{};
     uname(&system);
-    return {{"Operating System", fmt::format("{} {}", system.sysname, system.release)},
-            {"Processor Type", system.machine},
-            {"Processor Count", std::to_string(sysconf(_SC_NPROCESSORS_ONLN))},
-            {"System Memory Size", std::to_string(sysconf(_SC_PHYS_PAGES) * sysconf(_SC_PAGESIZE) >> 20)},
-            {"Device Name", system.nodename},
-            {"Device Type", "Desktop"}};
+    const std::optional<GraphicsDevice> graphics = DescribeGraphicsDevice();
+    const auto fromGraphics = [&](auto read) -> std::string { return graphics ? read(*graphics) : UNKNOWN; };
+    const std::string model = Activity::Exists() ? Activity::Instance().DeviceModel() : system.machine;
+    // A context of OpenGL ES 3.0 has depth textures, cube targets, 3D textures, instancing and any texture size.
+    const std::string es3 = graphics ? "True" : UNKNOWN;
+    return {
+        {"Operating System", fmt::format("{} {} {}", system.sysname, system.release, system.version)},
+        {"Processor Type", system.machine},
+        {"Processor Count", std::to_string(sysconf(_SC_NPROCESSORS_ONLN))},
+        {"System Memory Size", std::to_string(sysconf(_SC_PHYS_PAGES) * sysconf(_SC_PAGESIZE) >> 20)},
+        // Neither the GL of OpenGL ES nor the desktop tells how much memory the graphics device has.
+        {"Graphics Memory Size", UNKNOWN},
+        {"Graphics Device Name", fromGraphics([](const auto& device) { return device.name; })},
+        {"Graphics Device Vendor", fromGraphics([](const auto& device) { return device.vendor; })},
+        {"Graphics Device ID", ReadPciId("device")},
+        {"Graphics Device Vendor ID", ReadPciId("vendor")},
+        {"Graphics Device Version", fromGraphics([](const auto& device) { return device.version; })},
+        {"Graphics Shader Level", fromGraphics([](const auto& device) { return device.shadingLanguage; })},
+        {"Supports Shadows", es3},
+        {"Supports Render To Cubemap", es3},
+        {"Supports Image Effects", es3},
+        {"Supports 3D Textures", es3},
+        {"Supports Compute Shaders", fromGraphics([&](const auto& device) { return yesNo(device.hasComputeShaders); })},
+        {"Supports Instancing", es3},
+        {"Supports Sparse Textures", fromGraphics([&](const auto& device) { return yesNo(device.hasSparseTextures); })},
+        {"Supported Render Target Count",
+         fromGraphics([](const auto& device) { return std::to_string(device.maxDrawBuffers); })},
+        {"Npot Support", graphics ? "Full" : UNKNOWN},
+        {"Device Name", system.nodename},
+        {"Device Model", model},
+        {"Supports Accelerometer", yesNo(false)},
+        {"Supports Gyroscope", yesNo(false)},
+        {"Supports Location Service", yesNo(false)},
+        // A controller may rumble, but the machine itself has no motor.
+        {"Supports Vibration", yesNo(false)},
+        {"Device Type", "Desktop"},
+        {"Max Texture Size", fromGraphics([](const auto& device) { return std::to_string(device.maxTextureSize); })}};
 }
 
 }  // namespace gb

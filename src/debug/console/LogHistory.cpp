@@ -1,5 +1,7 @@
 #include "debug/console/LogHistory.h"
 
+#include "debug/console/StackTrace.h"
+
 namespace gb {
 
 LogHistory::LogHistory(bool serverMode) {
@@ -7,7 +9,9 @@ LogHistory::LogHistory(bool serverMode) {
     capture.emplace([this](LogLevel level, const std::string& message) {
         constexpr LogType TYPE_OF_LEVEL[] = {LogType::Log, LogType::Warning, LogType::Error, LogType::Exception};
         const std::chrono::duration<float> age = std::chrono::system_clock::now() - gameStartTime;
-        AddItemFromServer(LogHistoryItem::Of(TYPE_OF_LEVEL[static_cast<int>(level)], age.count(), message));
+        // Info lines are the many, and where they came from is seldom the question.
+        const std::string trace = level == LogLevel::Info ? "" : CaptureStackTrace();
+        AddItemFromServer(LogHistoryItem::Of(TYPE_OF_LEVEL[static_cast<int>(level)], age.count(), message, trace));
     });
 }
 

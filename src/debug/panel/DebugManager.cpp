@@ -2,9 +2,13 @@
 
 #include <malloc.h>
 
+#include <map>
+
 #include "debug/console/LogExport.h"
+#include "debug/panel/DragToPointer.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/RecordJson.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Strings.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -23,10 +27,12 @@ constexpr char HOME_TAB[] = "HOME";
 
 void DebugManager::OnCreate() {
     showButton->onClick.Listen(this, [this] { Show(true); });
+    showButton->Object()->Add<DragToPointer>();
     closeButton->onClick.Listen(this, [this] { Show(false); });
     homeButton->onClick.Listen(this, [this] { ShowTab(HOME_TAB); });
     previousButton->onClick.Listen(this, [this] { SwitchTab(false); });
     nextButton->onClick.Listen(this, [this] { SwitchTab(true); });
+    emptyContent = scrollView->content;
     Tab(HOME_TAB);
     Show(false);
 }
@@ -75,6 +81,10 @@ void DebugManager::Show(bool val) {
 
 void DebugManager::ShowTab(const std::string& tabName) {
     currentTab = tabName;
+    // A name of no tab shows nothing, as the panel's empty tab does.
+    if (std::ranges::find(containerInfos, tabName, &ContainerInfo::name) == containerInfos.end()) {
+        scrollView->content = emptyContent;
+    }
     for (const ContainerInfo& tab : containerInfos) {
         tab.root->SetActive(tab.name == tabName);
         if (tab.name != tabName) continue;
@@ -86,7 +96,7 @@ void DebugManager::ShowTab(const std::string& tabName) {
 
 void DebugManager::SwitchTab(bool isNext) {
     const int count = static_cast<int>(sortedHomeTabNames.size());
-    if (count <= 1) return;
+    if (count <= 1) return ShowTab(currentTab);
     const auto found = std::ranges::find(sortedHomeTabNames, currentTab);
     const int index = found == sortedHomeTabNames.end() ? -1 : static_cast<int>(found - sortedHomeTabNames.begin());
     ShowTab(sortedHomeTabNames[(index + (isNext ? 1 : count - 1)) % count]);
@@ -123,6 +133,21 @@ void DebugManager::SendInspectors() {
     if (!data.inspectorList.empty()) debugServer.SendMessage(DebugUIDataWrapperType::Inspector, ToJson(data));
 }
 
+std::string DebugManager::DeviceInfo() const {
+    std::map<std::string, std::string> facts;
+    for (auto& [label, value] : DescribeHardware()) facts[label] = std::move(value);
+    const Vec2 screen = Screen::Size();
+    const auto megabytes = [](const std::string& value) {
+        return value.empty() || !std::isdigit(static_cast<unsigned char>(value[0])) ? value : value + "MB";
+    };
+    // The text's font has no tab, so the indents are spaces.
+    return fmt::format(" OS : {}\n CPU: {} \n    [{} cores]\n GPU: {} \n    {} \n    VRAM: {}\n RAM: {}\n RES: {}x{}\n",
+                       facts["Operating System"], facts["Processor Type"], facts["Processor Count"],
+                       facts["Graphics Device Name"], facts["Graphics Device Version"],
+                       megabytes(facts["Graphics Memory Size"]), megabytes(facts["System Memory Size"]), screen.x,
+                       screen.y);
+}
+
 std::string DebugManager::OverlayText() const {
     std::string text =
         fmt::format("Ver:{} \n{:.1f} ms ({:.0f} fps)\nIP {}\nMEM ALLOC: {} MB\n{}\n", versionStr, deltaTime * 1000,
@@ -132,9 +157,7 @@ std::string DebugManager::OverlayText() const {
         text += fmt::format("Pointer: {:.0f}, {:.0f} {}\nTouches: {}\n", pointer.x, pointer.y,
                             Input::IsPointerHeld() ? "held" : "up", Input::Touches().size());
     }
-    if (showDeviceInfo) {
-        for (const auto& [label, value] : DescribeHardware()) text += fmt::format("{}: {}\n", label, value);
-    }
+    if (showDeviceInfo) text += DeviceInfo();
     return text;
 }
 

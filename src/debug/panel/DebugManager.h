@@ -91,10 +91,13 @@ private:
                      const std::string& tabName, bool allowEmpty);
     void SendInspectors();
     std::string OverlayText() const;
+    std::string DeviceInfo() const;
 
     Handle<SceneObject> root;
     Handle<Text> tabText;
     Handle<ScrollView> scrollView;
+    /// The scroll view's content while no tab is shown.
+    Handle<RectTransform> emptyContent;
     Handle<Text> overlay;
     std::vector<DebugInspector> inspectors;
     std::vector<std::string> sortedHomeTabNames;

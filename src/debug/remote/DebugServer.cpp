@@ -46,7 +46,12 @@ void DebugServer::HandleMessage(const std::string& message) {
 
 void DebugServer::SendFullLog() {
     const std::string page = LogAsHtml(*history);
-    WriteFile(logFile, page);
+    try {
+        WriteFile(logFile, page);
+    } catch (const std::runtime_error& error) {
+        // An error, and not the exception that would open the console and stop a bot.
+        return Log::Error("The log cannot be downloaded: {}", error.what());
+    }
     SendMessage(DebugUIDataWrapperType::FullLog, page);
 }
 

@@ -1,3 +1,9 @@
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <random>
 #include <thread>
 
 #include "app/audio/AudioManager.h"
@@ -5,6 +11,7 @@
 #include "app/copy/CopyManager.h"
 #include "app/framework/Orvel.h"
 #include "app/save/SaveDataManager.h"
+#include "battle/arena/StageManager.h"
 #include "battle/arena/StageObject.h"
 #include "battle/match/CameraController.h"
 #include "battle/match/OfflineMatchManager.h"
@@ -16,13 +23,25 @@
 #include "debug/panel/DebugManager.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/video/VideoPlayer.h"
 #include "garage/inventory/InventoryManager.h"
+#include "garage/rewards/RewardParticle.h"
+#include "online/social/SocialHandler.h"
+#include "online/socialnetwork/FBHandler.h"
+#include "platform/desktop/AlertDialog.h"
 #include "playtest/driver/Player.h"
 #include "playtest/driver/Scenario.h"
+#include "playtest/scenarios/Online.h"
+#include "playtest/scenarios/Services.h"
 #include "playtest/scenarios/Shell.h"
+#include "services/tracking/TrackingHandler.h"
+#include "tutorial/TutorialManager.h"
 
 namespace gb {
 namespace {
@@ -47,6 +66,9 @@ public:
         LookAround();
         UseMirror();
         TransferSave();
+        Restart();
+        CheckEffects();
+        Restart();
         FinishMatchByCommand();
         for (const bool isInMatch : {false, true}) {
             Restart();
@@ -98,6 +120,18 @@ private:
         test.Wait(0.2);
         test.Check(test.Game().debugHandler->debugConsole->IsVisible(), "the back-quote key opens the console");
         test.Shot("debug-console");
+        // The first row: the warning, whose stack trace opens below it.
+        const Area window = Player::Find("DEBUGConsole/Window/Surface")->FindRect()->WorldArea();
+        hands.TapAt({window.Center().x, window.min.y + window.size.y * 0.81f});
+        test.Wait(0.2);
+        test.Shot("debug-console-expanded");
+        // Enough lines to scroll, which a drag down then pulls back from the newest.
+        for (int line = 1; line <= 40; ++line) Log::Warning("Line {} of many", line);
+        test.Wait(0.2);
+        test.Shot("debug-console-newest");
+        hands.Drag(window.Center() - Vec2(0, window.size.y * 0.2f), window.Center() - Vec2(0, window.size.y * 0.45f));
+        test.Wait(0.2);
+        test.Shot("debug-console-dragged");
         hands.Type("`");
         hands.Tap(Panel().closeButton);
     }
@@ -111,8 +145,32 @@ private:
         });
     }
 
+    /// Noise that looks like no message, then one that only ends like one, each on a connection of its own.
+    void SendNoise(int port) {
+        std::mt19937 random(test.options.seed);
+        for (const std::string ending : {"", "|END|"}) {
+            const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+            sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+            test.Check(connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0, "noise connects");
+            std::string noise(100'000, '\0');
+            for (char& byte : noise) byte = static_cast<char>(random());
+            noise += ending;
+            // The game closes the connection once the noise passes a message's size; the rest is then refused.
+            for (size_t sent = 0; sent < noise.size();) {
+                const ssize_t count =
+                    send(socket, noise.data() + sent, noise.size() - sent, MSG_NOSIGNAL | MSG_DONTWAIT);
+                if (count < 0 && errno != EAGAIN) break;
+                sent += std::max<ssize_t>(count, 0);
+                test.Step();
+            }
+            close(socket);
+            test.Wait(0.2);
+        }
+    }
+
     void UseMirror() {
         const int port = Panel().debugServer.Port();
+        SendNoise(port);
         DebugClient client;
         client.Connect("127.0.0.1", port);
         Await(client, "the mirrored panel", [&] { return client.uiReady; });
@@ -146,11 +204,19 @@ private:
         test.Check(page.find("&lt;b&gt;|END|") != page.npos, "the exported log is escaped");
 
         // The configuration's rows depend on the server; only its first is fixed.
-        size_t entries = 1;
-        for (const auto& tab : client.tabs) entries += tab.name == "CONFIG" ? 0 : tab.entries.size();
+        size_t entries = 0;
+        for (const auto& tab : client.tabs) {
+            const bool isConfig = tab.name == "CONFIG";
+            entries += isConfig ? tab.entries.at(0).displayName == "Current Config" : tab.entries.size();
+        }
         test.Check(client.tabs.size() == 27 && entries == 176, "every tab and entry is mirrored");
         test.report["tabs"] = client.tabs.size();
         test.report["entries"] = entries;
+
+        client.testInspectorData = R"({"inspectorList":[{"inspectorName":"Made up","inspectorValue":"by hand"}]})";
+        client.DoUpdate();
+        test.Check(client.tabs.front().entries.front().shownValue == "by hand", "test mode shows its own values");
+        test.Check(!client.lastMessage.empty(), "the client keeps the last message");
     }
 
     void TransferSave() {
@@ -167,9 +233,141 @@ private:
         test.Check(Scrap() == scrap && test.Game().userData.ownedBots.size() == robots, "the QA save is back");
     }
 
+    /// What the panel shows, which it updates only on the tab in view.
+    std::string Shown(const std::string& tab, const std::string& inspector) {
+        Panel().Show(true);
+        Panel().ShowTab(tab);
+        test.Step();
+        const std::string text = Entry("Inspector_" + inspector)->GetInChildren<Text>()->text;
+        Panel().Show(false);
+        return text.substr(text.find('\n') + 1);
+    }
+
+    void Type(const std::string& input, const std::string& text) {
+        Entry("InputField_" + input)->GetInChildren<InputField>()->onEndEdit.Emit(text);
+    }
+
+    void Select(const std::string& dropdown, int index) {
+        Entry("Dropdown_" + dropdown)->Get<Dropdown>()->SetValue(index);
+    }
+
+    void DismissAlerts() {
+        for (test.Wait(0.2); Player::Find<AlertDialog>(); test.Wait(0.1)) ReadAlert(test, hands);
+    }
+
+    std::string NextAlert() {
+        test.Wait(0.2);
+        return ReadAlert(test, hands);
+    }
+
+    /// One entry of each tab that the sweep cannot judge by itself, and what it should have changed.
+    void CheckEffects() {
+        UIManager& ui = *GameOf(test).ui;
+        Press("onlineConfig");
+        test.Check(Orvel::Save().GetInteger(Parameter::DEBUG_OVERRIDE_TARGET_CONFIG_KEY) == 1 &&
+                       Orvel::Save().GetString(Parameter::TARGET_CONFIG_KEY) == "onlineConfig",
+                   "CONFIG chooses the server's configuration");
+        test.Check(Shown("CONFIG", "Current Config") == "onlineConfig", "CONFIG shows the choice");
+
+        Type("Input Test", "typed");
+        test.Check(Shown("REMOTE CLIENT", "Input Test") == "typed", "REMOTE CLIENT keeps what is typed");
+
+        DismissAlerts();
+        Press("Show Alert");
+        test.Check(NextAlert() == "Showing Alert", "MISC shows an alert");
+
+        test.Check(Shown("FIREBASE", "Is Auth Success") == "True", "FIREBASE sees the signed-in backend");
+
+        const TrackingData& tracking = SupportOf(test).trackingHandler->trackingData;
+        const int spent = tracking.virtualItemSpendCount;
+        Press("Track Virtual Coin 1");
+        test.Check(tracking.virtualItemSpendCount == spent + 1, "TRACKING counts the spending");
+
+        Press("FB Login");
+        hands.Tap("Login/Ada");
+        hands.Tap("Login/confirmButton");
+        test.WaitFor("the social network's login", [&] { return SupportOf(test).fbHandler->IsLoggedIn(); });
+        DismissAlerts();
+        Press("FB Logout");
+        test.Check(!SupportOf(test).fbHandler->IsLoggedIn(), "FB logs in and out");
+
+        Press("Share Link");
+        test.Check(!test.opened.empty() && test.opened.back().find("gearbout.example") != std::string::npos,
+                   "SHARE hands the link to the desktop");
+
+        CheckVideo();
+
+        DismissAlerts();
+        Press("Upload CloudSave");
+        test.Check(NextAlert() == "Upload True", "ONLINE uploads the cloud save");
+
+        Press("Join Tournament");
+        test.Wait(1);
+        const auto account = Answer(test, SupportOf(test).socialHandler->AccountGet());
+        const auto metadata = account ? SocialHandler::GetUserMetadataFrom(account->metadata) : std::nullopt;
+        test.Check(metadata && !metadata->tournamentId.empty(), "TOURNAMENT joins one");
+
+        Press("Show no internet popup");
+        WaitForPopup(test, PopupState::NoInternet);
+        DismissAlerts();
+        hands.Tap("retryButton");
+        WaitForNoPopup(test);
+
+        const int trophies = Inventory().GetCurrencyAmount(CurrencyType::Trophy);
+        Type("Trophy Amount", "7");
+        Press("Add Trophy");
+        test.Check(Inventory().GetCurrencyAmount(CurrencyType::Trophy) == trophies + 7, "MILESTONE TROPHY adds");
+        Press("Reset Trophy Progress");
+        test.Check(Inventory().GetCurrencyAmount(CurrencyType::Trophy) == 0, "MILESTONE TROPHY resets");
+
+        Type("Particle Amount", "5");
+        Press("Play Flying Particle");
+        test.Check(
+            std::ranges::any_of(ui.rewardParticlePool, [](const auto& one) { return one && one->IsAnimating(); }),
+            "PARTICLE flies");
+
+        Press("Use Variant Gameplay View");
+        test.Check(ui.currentUsedGameplayView == 1, "UI switches the gameplay view");
+        Press("Use Default Gameplay View");
+        test.Check(ui.currentUsedGameplayView == 0 && Shown("UI", "Next Gameplay View") == ui.gameplayView[0]->Name(),
+                   "UI switches it back");
+
+        // Last, since a lesson shown out of turn may come back on the next screen.
+        TutorialManager& tutorial = *GameOf(test).tutorial;
+        Select("Select Tutorial", static_cast<int>(TutorialEvent::Garage));
+        Press("Show Tutorial");
+        test.Check(tutorial.currTutorial == TutorialEvent::Garage, "TUTORIAL starts the chosen lesson");
+        Press("Finish Tutorial");
+        test.Check(tutorial.currTutorial == TutorialEvent::TutorialEvent_Count, "TUTORIAL finishes it");
+    }
+
+    /// The content build makes the clip: three seconds of 360 by 640.
+    void CheckVideo() {
+        DismissAlerts();
+        Press("Play Video Local");
+        test.WaitFor("the video",
+                     [] { return Player::Find<VideoPlayer>() && Player::Find<VideoPlayer>()->IsPlaying(); });
+        const VideoPlayer& player = *Player::Find<VideoPlayer>();
+        test.Check(player.Picture()->Width() == 360, "VIDEO shows the clip's pictures");
+        test.Wait(1);
+        test.Shot("debug-video");
+        Press("Pause Video");
+        test.Check(!player.IsPlaying(), "VIDEO pauses");
+        Press("Resume Video");
+        test.Check(player.IsPlaying(), "VIDEO resumes");
+        test.Check(NextAlert() == "Video Finished playing", "VIDEO plays to the end");
+    }
+
+    InventoryManager& Inventory() const { return *GameOf(test).inventory; }
+
     void FinishMatchByCommand() {
         StartMatch(test, hands);
         const OfflineMatchManager& match = *GameOf(test).offlineMatchManager;
+        test.Wait(1);
+        test.Check(Shown("MAP", "Max materials on Map") ==
+                       std::to_string(GameOf(test).stageManager->mapData->maxScrapMaterials),
+                   "MAP reads the arena");
+        Panel().Show(false);
         Press("Finish Match Win");
         test.Check(match.currentMatchState == OfflineMatchState::Finished, "the match ends");
         test.Check(match.ranking.front()->baseOwner == match.playerCharacter, "the player wins");
