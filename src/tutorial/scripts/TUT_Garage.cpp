@@ -90,7 +90,9 @@ Routine TUT_Garage::CreateThePart() {
     FirstTile().interactable = false;
     co_await Breathe();
 
+    Spotlight(research.createButton->Object());
     PointAt(research.createButton->Object(), {200, -100}, HandDirection::UpLeft);
+    Say({0, -700}, LARGE_TEXT, CopyEnum::TUTORIAL_PART_BUILD);
     co_await Until([this] { return game.ui->PopupQueueContains(PopupState::ResearchResult); });
     FirstTile().interactable = true;
     Overlay().HideAll();
@@ -166,7 +168,7 @@ Routine TUT_Garage::GoToBattle() {
     Say({0, 700}, LARGE_TEXT, CopyEnum::TUTORIAL_FINISH_GARAGE, SpeakerExpression::Cool);
     co_await Seconds(0.5f);
     Overlay().ShowSpotLight(Overlay().GetTargetPosition(garage->Object()->Find("RootCurrentMonster")) - Vec2(0, 260),
-                            {800, 1340});
+                            {1040, 1340});
     PointAt(garage->buttonPlay->Object(), {200, 200}, HandDirection::DownLeft);
     const auto isPressed = std::make_shared<bool>(false);
     garage->buttonPlay->onClick.Clear();

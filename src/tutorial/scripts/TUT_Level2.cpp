@@ -207,6 +207,8 @@ void TUT_Level2::OnFinishMatchTutorial2() {
     const int rank = Match().RankOf(0);
     std::vector<Reward> rewards = game.matchRewardManager->GetCurrenciesAtRank(rank, 0);
     if (rank == 0) rewards.insert(rewards.begin(), {RewardType::Blueprint, 1, "S11"});
+    // Done from here on, as the first match is: the result screen saves as it pays.
+    game.tutorial->FinishTutorial(handle);
     Match().Conclude({false, rewards});
 }
 
