@@ -216,7 +216,10 @@ Routine TUT_Level2::ShowThePrize() {
     co_await Until([this] { return IsIn(GameState::MatchFinished); });
     const MatchFinishView& result = *game.ui->CurrentScreen<MatchFinishView>();
     const RectTransform& tile = result.itemRewards.at(0)->Rect();
-    ShowUI(5);
+    // Only the winner has a blueprint to look at.
+    constexpr size_t PRIZE = 5;
+    constexpr size_t NO_PRIZE = 6;
+    ShowUI(Match().RankOf(0) == 0 ? PRIZE : NO_PRIZE);
     Overlay().ShowSpotLight(Overlay().GetTargetPosition(tile.Object()), tile.Size() * 1.4f);
     co_await WaitForCoverTap();
 
