@@ -87,6 +87,8 @@ void BaseTutorial::Recast(CharacterController& bot, int level, int index) const 
     bot.SetSkinAndSkill(opponent.bot);
     bot.aiManager->ApplyBehaviour(Match().GetBehaviour(opponent.behaviourName));
     bot.aiManager->aiPresetName = opponent.presetName;
+    // The match's analytics report it.
+    bot.aiManager->aiDifficulty = AIDifficulty::Easy;
 }
 
 }  // namespace gb

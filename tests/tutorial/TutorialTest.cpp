@@ -8,6 +8,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "garage/inventory/Inventories.h"
 #include "garage/rewards/MilestoneManager.h"
 #include "tutorial/TutorialManager.h"
 #include "tutorial/overlay/DialoguePopup.h"
@@ -76,6 +77,38 @@ TEST_F(Tutorial, SparePointersStayHiddenAndTheCoverTakesOneTap) {
     player.TapAt({540, 900});
     player.TapAt({540, 900});
     EXPECT_EQ(taps, 1);
+}
+
+TEST_F(Tutorial, TheGarageLessonPaysItsScrapOnceThoughSavedAndStartedAgain) {
+    const auto scrap = [&] {
+        return User().currencyInventories.at(static_cast<size_t>(CurrencyType::ScrapMaterials)).count;
+    };
+    const auto awaitTheLesson = [&] {
+        test.WaitFor("the garage lesson", [&] { return Game().tutorial->currTutorial == TutorialEvent::Garage; });
+        test.Wait(1);
+    };
+    const int before = scrap();
+    Game().tutorial->HandleOf(TutorialEvent::Garage).Data().flags = 0;
+    awaitTheLesson();
+    EXPECT_EQ(scrap(), before + 1000);
+
+    // As closing the window does.
+    test.Game().Save();
+    test.KillGame();
+    Boot();
+    awaitTheLesson();
+    EXPECT_EQ(scrap(), before + 1000);
+    EXPECT_TRUE(Player::CanTap(Player::Find("buttonResearch")));
+}
+
+TEST_F(Tutorial, TheThirdMatchEndsAtOnceWhenItsTrophiesWereSavedBeforeARestart) {
+    Game().milestoneManager->AddTrophies(80);
+    for (const TutorialEvent tutorial : {TutorialEvent::Level3, TutorialEvent::Level3_2})
+        Game().tutorial->HandleOf(tutorial).Data().flags = 0;
+    test.Wait(0.2);
+    EXPECT_TRUE(Game().tutorial->IsDone(TutorialEvent::Level3));
+    // Not won, so the next easy match is still to come.
+    EXPECT_EQ(Game().tutorial->currTutorial, TutorialEvent::Level3_2);
 }
 
 TEST_F(ShellTest, MilestoneWalkEndsAtOnceWhenTheRewardIsAlreadyClaimed) {

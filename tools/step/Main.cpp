@@ -83,6 +83,10 @@ void Author(const Options& options) {
     Engine engine(
         {.clock = clock, .windowSize = window.PixelSize(), .content = std::make_shared<FolderSource>(ContentFolder())});
     TutorialAuthoringStep authoring(*SceneObject::Create("Canvas")->Add<Canvas>()->Object());
+    if (options.save && !authoring.CanHold(asset.steps[options.index]))
+        throw std::runtime_error(
+            "Step " + std::to_string(options.index) +
+            " has elements that the mocks cannot hold, and saving would lose them: edit it by hand");
     authoring.InsertFromScriptableObjData(asset.steps[options.index]);
     if (!options.mock.empty()) Edit(authoring, options);
     asset.steps[options.index] = authoring.ConvertToTutorialStepData();

@@ -1,5 +1,8 @@
 #include "step/TutorialAuthoringStep.h"
 
+#include <algorithm>
+#include <set>
+
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
@@ -91,6 +94,13 @@ void TutorialAuthoringStep::InsertFromScriptableObjData(const TutorialStepData& 
         if (mock.text) RetrieveTextData(*mock.text, data);
         if (mock.charNameText) mock.charNameText->text = data.copyEnumCharacterName;
     }
+}
+
+bool TutorialAuthoringStep::CanHold(const TutorialStepData& step) const {
+    std::set<TutorialUIType> types;
+    return std::ranges::all_of(step.datas, [&](const TutorialUIData& data) {
+        return mocks.contains(data.type) && types.insert(data.type).second;
+    });
 }
 
 }  // namespace gb

@@ -30,6 +30,9 @@ public:
     TutorialStepData ConvertToTutorialStepData() const;
     /// Mocks that the step does not use stay as they are.
     void InsertFromScriptableObjData(const TutorialStepData& step);
+    /// False for a step that the mocks would not give back whole: one with two elements of a type, or one of a type
+    /// that has no mock.
+    bool CanHold(const TutorialStepData& step) const;
 
     /// `MoveHand` has none.
     std::map<TutorialUIType, Mock> mocks;

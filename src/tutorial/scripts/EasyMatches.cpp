@@ -39,8 +39,11 @@ Routine EasyMatch::WaitForAWin() const {
 }
 
 Routine TUT_Level3::Run() {
+    const auto hasEnoughTrophies = [this] { return IsIn(GameState::MainMenu) && HasReachedFirstMilestone(); };
+    // A restart after the winning match's save, and before the next, finds the trophies already won.
+    if (hasEnoughTrophies()) co_return;
     co_await Rig(3, true);
-    co_await Until([this] { return HasWon() || (IsIn(GameState::MainMenu) && HasReachedFirstMilestone()); });
+    co_await Until([&] { return HasWon() || hasEnoughTrophies(); });
     if (!HasWon()) co_return;
     game.tutorial->HandleOf(TutorialEvent::Level3_2).Data().flags = Parameter::TUTORIAL_FINISHED_FLAG;
     TrackStep(17, "second_match_ended");

@@ -39,6 +39,8 @@ namespace {
 
 /// Flags that pass over the fitting.
 constexpr int SKIP_BUILD = 99;
+/// Flags of a walkthrough that has paid its scrap and has yet to research.
+constexpr int SCRAP_PAID = -1;
 constexpr Vec2 SMALL_TEXT{600, 250};
 constexpr Vec2 LARGE_TEXT{800, 300};
 
@@ -52,12 +54,17 @@ Routine TUT_Garage::Run() {
     std::erase_if(game.ui->popupQueues, [](const PendingPopup& entry) {
         return entry.state == PopupState::Setting || entry.state == PopupState::TrophyMilestone;
     });
-    if (handle.Data().flags == 0) {
+    if (handle.Data().flags == 0 || handle.Data().flags == SCRAP_PAID) {
         co_await OpenResearch();
         co_await CreateThePart();
     }
     co_await OpenBuild();
-    if (handle.Data().flags != SKIP_BUILD && Held(GarageInventoryType::Part) > 0) co_await FitThePart();
+    if (handle.Data().flags != SKIP_BUILD && Held(GarageInventoryType::Part) > 0) {
+        co_await FitThePart();
+    } else if (handle.Data().flags != SKIP_BUILD) {
+        // A save after the fitting came before the restart.
+        TrackStep(15, "blueprint_equip");
+    }
     co_await AdmireTheStats();
     co_await GoToBattle();
 }
@@ -70,7 +77,11 @@ Routine TUT_Garage::OpenResearch() {
     Say({0, 600}, SMALL_TEXT, CopyEnum::TUTORIAL_BLUEPRINT_INTRO);
     if (Held(GarageInventoryType::Blueprint) == 0)
         game.inventory->AddToInventory(GarageInventoryType::Blueprint, "S11", 1, true);
-    game.inventory->AddToCurrency(CurrencyType::ScrapMaterials, 1000);
+    // Once: closing the window saves, and the lesson starts again on the next run.
+    if (handle.Data().flags == 0) {
+        game.inventory->AddToCurrency(CurrencyType::ScrapMaterials, 1000);
+        handle.Data().flags = SCRAP_PAID;
+    }
     game.ui->currencyView->RefreshCurrencies();
     co_await Until([this] { return garage->garageState == GarageState::Research; });
     garage->buttonResearch->interactable = false;
@@ -90,7 +101,9 @@ Routine TUT_Garage::CreateThePart() {
     FirstTile().interactable = false;
     co_await Breathe();
 
+    Spotlight(research.createButton->Object());
     PointAt(research.createButton->Object(), {200, -100}, HandDirection::UpLeft);
+    Say({0, -700}, LARGE_TEXT, CopyEnum::TUTORIAL_PART_BUILD);
     co_await Until([this] { return game.ui->PopupQueueContains(PopupState::ResearchResult); });
     FirstTile().interactable = true;
     Overlay().HideAll();
@@ -166,7 +179,7 @@ Routine TUT_Garage::GoToBattle() {
     Say({0, 700}, LARGE_TEXT, CopyEnum::TUTORIAL_FINISH_GARAGE, SpeakerExpression::Cool);
     co_await Seconds(0.5f);
     Overlay().ShowSpotLight(Overlay().GetTargetPosition(garage->Object()->Find("RootCurrentMonster")) - Vec2(0, 260),
-                            {800, 1340});
+                            {1040, 1340});
     PointAt(garage->buttonPlay->Object(), {200, 200}, HandDirection::DownLeft);
     const auto isPressed = std::make_shared<bool>(false);
     garage->buttonPlay->onClick.Clear();

@@ -34,7 +34,9 @@
 #include "garage/result/MatchFinishView.h"
 #include "garage/rewards/MatchRewardManager.h"
 #include "services/tracking/TrackingHandler.h"
+#include "tutorial/TutorialManager.h"
 #include "tutorial/TutorialSteps.h"
+#include "tutorial/overlay/TutorialPointer.h"
 #include "tutorial/overlay/TutorialUI.h"
 
 namespace gb {
@@ -134,7 +136,15 @@ Routine TUT_Intro::LearnToCarry() {
     Show(Hud().characterFloatingView[PLAYER]->capacityBar, true);
     ShowUI(2);
     TrackStep(3, "intro_collect_materials");
-    co_await Until([this] { return Arena().boxesInFloor.empty(); });
+    // A cube can hide behind the robot's own load: after a while the arrow shows where the next one lies.
+    constexpr float PATIENCE = 4;
+    for (float waited = 0; !Arena().boxesInFloor.empty(); waited += Time::Delta()) {
+        SceneObject* next = Arena().boxesInFloor.front()->Object();
+        const TutorialPointer& arrow = *Overlay().pointer.at(0);
+        if (waited >= PATIENCE && !(arrow.IsLive() && arrow.target.Get() == next)) Overlay().ShowPointer(next);
+        co_await NextFrame();
+    }
+    Overlay().HidePointer();
 
     FreezePlayer(true);
     Overlay().ShowPointer(Base(PLAYER).Object());
@@ -162,8 +172,18 @@ Routine TUT_Intro::BreakMore() {
     Show(Hud().progressBars[PLAYER], true);
     ShowUI(4);
     Overlay().ShowPointerMultiple(targets);
+    // A full robot is shown the way home, and then the junk again.
+    bool isLeadingHome = false;
     while (Arena().respawnObjects.size() < 4 || Match().basePercentages[PLAYER] < 50) {
-        for (size_t i = 0; i < otherObj.size(); ++i) {
+        if (PlayerRobot().IsFull() != isLeadingHome) {
+            isLeadingHome = !isLeadingHome;
+            if (isLeadingHome) {
+                Overlay().ShowPointer(Base(PLAYER).Object());
+            } else {
+                Overlay().ShowPointerMultiple(targets);
+            }
+        }
+        for (size_t i = 0; i < otherObj.size() && !isLeadingHome; ++i) {
             if (!IsOnArena(otherObj[i])) Overlay().HidePointerByIndex(i);
         }
         co_await NextFrame();
@@ -296,6 +316,8 @@ void TUT_Intro::OnFinishMatchTutorial1() {
         Show(strip->buttonSetting, true);
         Show(strip, false);
     };
+    // Done from here on: the result screen saves as it pays, and a restart must not pay for this match again.
+    game.tutorial->FinishTutorial(handle);
     Match().Conclude({false, rewards, putStripAway});
 }
 

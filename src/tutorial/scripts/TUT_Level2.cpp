@@ -207,6 +207,8 @@ void TUT_Level2::OnFinishMatchTutorial2() {
     const int rank = Match().RankOf(0);
     std::vector<Reward> rewards = game.matchRewardManager->GetCurrenciesAtRank(rank, 0);
     if (rank == 0) rewards.insert(rewards.begin(), {RewardType::Blueprint, 1, "S11"});
+    // Done from here on, as the first match is: the result screen saves as it pays.
+    game.tutorial->FinishTutorial(handle);
     Match().Conclude({false, rewards});
 }
 
@@ -214,7 +216,10 @@ Routine TUT_Level2::ShowThePrize() {
     co_await Until([this] { return IsIn(GameState::MatchFinished); });
     const MatchFinishView& result = *game.ui->CurrentScreen<MatchFinishView>();
     const RectTransform& tile = result.itemRewards.at(0)->Rect();
-    ShowUI(5);
+    // Only the winner has a blueprint to look at.
+    constexpr size_t PRIZE = 5;
+    constexpr size_t NO_PRIZE = 6;
+    ShowUI(Match().RankOf(0) == 0 ? PRIZE : NO_PRIZE);
     Overlay().ShowSpotLight(Overlay().GetTargetPosition(tile.Object()), tile.Size() * 1.4f);
     co_await WaitForCoverTap();
 

@@ -14,6 +14,7 @@
 #include "battle/robot/CharacterController.h"
 #include "engine/core/Format.h"
 #include "engine/core/Json.h"
+#include "engine/core/RecordJson.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -22,6 +23,7 @@
 #include "garage/home/GaragePopup.h"
 #include "garage/inventory/InventoryView.h"
 #include "garage/inventory/ItemView.h"
+#include "garage/result/MatchFinishView.h"
 #include "playtest/driver/Fighter.h"
 #include "playtest/driver/Player.h"
 #include "playtest/driver/Playtest.h"
@@ -68,6 +70,10 @@ public:
         test.report["tutorials_done"] = TutorialsDone();
         test.report["matches"] = Game().userData->numberOfBattle;
         test.report["restarts"] = restarts;
+        if (isRough) {
+            test.report["cuts_on_paid_results"] = cutsOnPaidResults;
+            test.Check(cutsOnPaidResults == 2, "it is cut off on the result screens of both scripted matches");
+        }
         test.report["died_in_first_match"] = hasDied;
         CheckJournal();
     }
@@ -87,18 +93,54 @@ private:
                                                    &TutorialData::flags));
     }
 
-    /// True when it has taken time over a text that it had not seen.
+    /// What the overlay asks for: its text, else the place where its hand has come to rest, else nothing.
+    std::string Lesson() const {
+        if (Overlay().dialoguePopup->IsShown()) return Overlay().tutorialText->text;
+        const Image& hand = *Overlay().imageHand;
+        if (!hand.IsLive() || hand.color.a < 1 || PointedAt()) return "";
+        const Vec3 at = Overlay().hintHand->Object()->Position();
+        return Format("the hand at {0}, {1}", static_cast<int>(at.x), static_cast<int>(at.y));
+    }
+
+    /// True when it has taken time over a step that it had not seen.
     bool NoticeLesson() {
-        if (!Overlay().dialoguePopup->IsShown() || !lessons.insert(Overlay().tutorialText->text).second) return false;
+        const std::string lesson = Lesson();
+        if (lesson.empty() || !lessons.insert(lesson).second) return false;
         fighter->Steer(Vec3(0));
         test.Wait(0.7);
-        test.Shot(Format("lesson-{0:00}", lessons.size()));
+        test.Shot(Format("step-{0:00}", lessons.size()));
         if (isIdle) test.Wait(60);
-        if (!isRough) return true;
+        if (isRough) CutOff();
+        return true;
+    }
+
+    /// A scripted match's result screen that has paid: a restart from here must neither pay again nor lose the pay.
+    std::optional<TutorialEvent> PaidMatch() const {
+        const TutorialEvent tutorial = Game().tutorial->currTutorial;
+        const bool isScriptedMatch = tutorial == TutorialEvent::Intro || tutorial == TutorialEvent::Level2;
+        // The result screen pays, and saves, as it lets Continue be pressed.
+        const MatchFinishView* result = Game().ui->CurrentScreen<MatchFinishView>();
+        const bool isPaid =
+            Game().ui->currentState == GameState::MatchFinished && result && result->btnContinue->interactable;
+        return isScriptedMatch && isPaid ? std::optional(tutorial) : std::nullopt;
+    }
+
+    std::string Holdings() const {
+        const UserData& user = *Game().userData;
+        return DumpJson(ToJsonValue(user.currencyInventories)) + DumpJson(ToJsonValue(user.garageInventories));
+    }
+
+    /// Kills the game without a suspend, as a flat battery would, and starts it again.
+    void CutOff() {
+        const std::optional<TutorialEvent> paid = PaidMatch();
+        const std::string before = Holdings();
         test.KillGame();
         ++restarts;
         Start();
-        return true;
+        if (!paid) return;
+        ++cutsOnPaidResults;
+        test.Check(Game().tutorial->IsDone(*paid), EnumName(*paid) + " is not played again after it has paid");
+        test.Check(Holdings() == before, "the match's rewards are kept, and paid once");
     }
 
     void Act() {
@@ -158,7 +200,6 @@ private:
         const Vec2 before = fingertip();
         test.Wait(0.1);
         if (fingertip() == before) {
-            test.Shot(Format("hand-{0:00}", lessons.size()));
             player.TapAt(before);
             return test.Wait(0.3);
         }
@@ -173,14 +214,25 @@ private:
         test.Wait(0.3);
     }
 
+    /// Presses the button that leads on, once it has been there long enough to be seen.
     void PressOn() {
         fighter->Steer(Vec3(0));
         test.Wait(0.3);
-        if (Overlay().imageHand->IsLive()) return;
+        if (IsShowingAnything()) return;
         for (const char* name : {"btnContinue", "rootButtonClaim", "RewardsMilestonePopup/closeButton", "buttonPlay"}) {
-            if (SceneObject* button = Player::Find(name); Player::CanTap(button))
-                return player.TapAt(Player::CenterOf(button));
+            if (!Player::CanTap(Player::Find(name))) continue;
+            // What comes up with the button is read first.
+            test.Wait(0.3);
+            SceneObject* button = Player::Find(name);
+            if (!IsShowingAnything() && Player::CanTap(button)) player.TapAt(Player::CenterOf(button));
+            return;
         }
+    }
+
+    /// A hand, or a step that has not been taken in yet.
+    bool IsShowingAnything() const {
+        const std::string lesson = Lesson();
+        return Overlay().imageHand->IsLive() || (!lesson.empty() && !lessons.contains(lesson));
     }
 
     void CheckJournal() {
@@ -199,6 +251,7 @@ private:
     std::mt19937_64 random;
     std::optional<Fighter> fighter;
     std::set<std::string> lessons;
+    int cutsOnPaidResults = 0;
     bool hasMoved = false;
     int restarts = 0;
     int matchesSatOut = 0;

@@ -37,6 +37,21 @@ TEST_F(StepAuthoring, MovingOneMockKeepsAllElseAndOrdersTheElements) {
     EXPECT_EQ(ToJsonValue(authoring.ConvertToTutorialStepData()), ToJsonValue(TutorialStepData{{hand, text}}));
 }
 
+TEST_F(StepAuthoring, AStepThatTheMocksWouldNotGiveBackWholeIsTold) {
+    TutorialUIData text;
+    TutorialUIData otherText;
+    otherText.copyEnumText = "TUTORIAL_INTRO";
+    TutorialUIData moveHand;
+    moveHand.type = TutorialUIType::MoveHand;
+    TutorialUIData hand;
+    hand.type = TutorialUIType::Hand;
+
+    const TutorialAuthoringStep authoring(*SceneObject::Create("Canvas"));
+    EXPECT_TRUE(authoring.CanHold({{text, hand}}));
+    EXPECT_FALSE(authoring.CanHold({{text, otherText}}));
+    EXPECT_FALSE(authoring.CanHold({{hand, moveHand}}));
+}
+
 }  // namespace
 
 }  // namespace gb
