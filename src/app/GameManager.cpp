@@ -67,6 +67,7 @@ void GameManager::InitManagers(int64_t onlineTime) {
     if (initialized) return;
     try {
         StartManagers(onlineTime);
+        AddOfflineTime();
     } catch (const std::exception& error) {
         main->FailToStart(error.what());
         return;
