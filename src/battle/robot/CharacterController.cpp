@@ -134,7 +134,7 @@ bool CharacterController::DoUseSkill(int skillIndex) {
         Game::MatchData::Count(Stats().skillUsed, skillIndex);
         Stats().energyUsed += cost;
         skillView->RefreshSkillButtons();
-        gameManager->haptic->MediumHaptic();
+        gameManager->haptic->MediumHaptic(true);
     }
     return true;
 }

@@ -89,7 +89,7 @@ void CharacterController::OnLateUpdate() {
 void CharacterController::OnCollisionEnter(const Collision& collision) {
     CharacterController* other = match ? match->FindRobot(collision.other.Object()) : nullptr;
     if (!other || !gameplayView) return;
-    if (!isBot) gameManager->haptic->HardHaptic();
+    if (!isBot) gameManager->haptic->HardHaptic(true);
 
     const GeneralConfig& config = Config().generalConfig;
     DamageTaken(other->characterStatus.attack * config.bumpDamageMultiplier, other, KillType::Bump);
