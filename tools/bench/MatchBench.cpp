@@ -1,4 +1,5 @@
 #include <chrono>
+#include <cmath>
 
 #include "app/GameManager.h"
 #include "battle/match/OfflineMatchManager.h"
@@ -40,7 +41,7 @@ Json MeasureMatch() {
     test.afterFrame = [&] { frames.Tick(*test.Drawing()); };
     Fighter(test).PlayMatch();
     Json report = frames.Report();
-    report["sim_x_realtime"] = speed;
+    report["sim_x_realtime"] = std::lround(speed);
     return report;
 }
 
