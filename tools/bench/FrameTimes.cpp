@@ -3,26 +3,45 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <cmath>
+#include <ctime>
 
 #include "engine/render/Renderer.h"
 
 namespace gb {
+namespace {
+
+double Milliseconds(clockid_t clock) {
+    timespec now{};
+    clock_gettime(clock, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+/// To a tenth.
+double Percentile(std::vector<double> values, size_t percent) {
+    std::ranges::sort(values);
+    return std::round(values.at((values.size() - 1) * percent / 100) * 10) / 10;
+}
+
+}  // namespace
 
 void FrameTimes::Tick(const Renderer& renderer) {
     glFinish();
-    const auto now = std::chrono::steady_clock::now();
-    if (last) milliseconds.push_back(std::chrono::duration<double, std::milli>(now - *last).count());
+    const Sample now{Milliseconds(CLOCK_MONOTONIC), Milliseconds(CLOCK_THREAD_CPUTIME_ID),
+                     Milliseconds(CLOCK_PROCESS_CPUTIME_ID)};
+    if (last) {
+        milliseconds.push_back(now.wall - last->wall);
+        mainThread.push_back(now.mainThread - last->mainThread);
+        allThreads.push_back(now.allThreads - last->allThreads);
+    }
     last = now;
     drawCalls = std::max(drawCalls, renderer.DrawCalls());
 }
 
 Json FrameTimes::Report() const {
-    std::vector<double> sorted = milliseconds;
-    std::ranges::sort(sorted);
-    const auto at = [&](size_t percent) {
-        return std::round(sorted.at((sorted.size() - 1) * percent / 100) * 10) / 10;
-    };
-    return {{"frame_ms_p50", at(50)}, {"frame_ms_p99", at(99)}, {"frame_ms_max", at(100)}, {"draw_calls", drawCalls}};
+    return {{"frame_ms_p50", Percentile(milliseconds, 50)},     {"frame_ms_p99", Percentile(milliseconds, 99)},
+            {"frame_ms_max", Percentile(milliseconds, 100)},    {"draw_calls", drawCalls},
+            {"main_thread_cpu_ms", Percentile(mainThread, 50)}, {"all_threads_cpu_ms", Percentile(allThreads, 50)}};
 }
 
 }  // namespace gb

@@ -10,17 +10,28 @@ namespace gb {
 
 class Renderer;
 
-/// Collects how long drawn frames take, from one call of Tick to the next.
+/// Collects how long drawn frames take, from one call of Tick to the next: on the clock, and in processor time, which
+/// other work on the machine changes less.
 class FrameTimes {
 public:
     /// Call it when a frame has been drawn. It waits for the picture to be finished.
     void Tick(const Renderer& renderer);
-    /// "frame_ms_p50", "frame_ms_p99", "frame_ms_max" and "draw_calls", the most in any frame.
+    /// "frame_ms_p50", "frame_ms_p99", "frame_ms_max" and "draw_calls", the most in any frame; then the medians of
+    /// "main_thread_cpu_ms" and "all_threads_cpu_ms": every thread of the process, the driver's rasterisers and any
+    /// built-in server's among them.
     Json Report() const;
 
 private:
-    std::optional<std::chrono::steady_clock::time_point> last;
+    struct Sample {
+        double wall;
+        double mainThread;
+        double allThreads;
+    };
+
+    std::optional<Sample> last;
     std::vector<double> milliseconds;
+    std::vector<double> mainThread;
+    std::vector<double> allThreads;
     int drawCalls = 0;
 };
 

@@ -93,7 +93,7 @@ Json MeasureMatch() {
     test.afterFrame = [&] { frames.Tick(*test.Drawing()); };
     Fighter(test).PlayMatch();
     Json report = frames.Report();
-    report["sim_x_realtime"] = speed;
+    report["sim_x_realtime"] = std::lround(speed);
     report["box_scaling"] = boxes;
     return report;
 }

@@ -9,6 +9,7 @@
 #include "app/framework/Orvel.h"
 #include "app/util/Collections.h"
 #include "battle/hud/GameplayView.h"
+#include "engine/core/Log.h"
 #include "engine/scene/ComponentType.h"
 #include "garage/home/HUDCurrencyView.h"
 #include "garage/road/RewardsMilestonePopup.h"
@@ -88,7 +89,10 @@ Routine UIManager::OnChangeState() {
     if (isSuperseded()) co_return;
     if (change.state != GameState::LoadingScreen) splashScreen->SetActive(false);
     co_await screen.script->Enter(change.payload);
-    if (!isSuperseded()) currentState = change.state;
+    if (isSuperseded()) co_return;
+    currentState = change.state;
+    // The benchmarks time the start of the game up to this line.
+    Log::Info("The screen {} takes input.", EnumName(currentState));
 }
 
 bool UIManager::CanShowHUDState() const {
