@@ -1,10 +1,36 @@
 #pragma once
 
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+#include <type_traits>
+
 #include "engine/core/Json.h"
 #include "protocol/ApiRecords.h"
 
 #define GB_API_WRITE_FIELD(field) json[#field] = record.field;
-#define GB_API_READ_FIELD(field) record.field = json.value(#field, record.field);
+#define GB_API_READ_FIELD(field) record.field = gb::api::ValueOf(json, #field, record.field);
+
+namespace gb::api {
+
+/// Json::value, except that a fraction too large for an integer field throws, as a value of the wrong kind does,
+/// where the library would convert it with undefined behaviour.
+template <class T>
+T ValueOf(const Json& json, const char* name, const T& fallback) {
+    if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>) {
+        const auto found = json.is_object() ? json.find(name) : json.end();
+        if (found != json.end() && found->is_number_float()) {
+            const double whole = std::trunc(found->template get<double>());
+            const double limit = std::ldexp(1.0, std::numeric_limits<T>::digits);
+            if (!(whole < limit && whole >= (std::is_signed_v<T> ? -limit : 0.0))) {
+                throw std::out_of_range(std::string(name) + " is out of range");
+            }
+        }
+    }
+    return json.value(name, fallback);
+}
+
+}  // namespace gb::api
 
 /// Gives a record its JSON form, keyed by field name. A missing key keeps the default; a wrong type throws.
 #define GB_API_JSON(Type, ...)                                                     \

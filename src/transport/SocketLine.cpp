@@ -10,6 +10,7 @@
 #include <boost/asio/io_context.hpp>
 
 #include "engine/core/Log.h"
+#include "protocol/ApiJson.h"
 #include "protocol/wire/WebSocketLink.h"
 
 namespace gb {
@@ -52,6 +53,12 @@ struct Failure {
         source.SetException(std::move(error));
     }
 };
+
+/// Throws when the member is missing, or is not an integer that fits.
+int IntegerAt(const Json& object, const char* name) {
+    if (!object.contains(name)) throw std::out_of_range(std::string(name) + " is missing");
+    return api::ValueOf(object, name, 0);
+}
 
 awaitable<void> StartTls(PeerStream& peer, const ServerAddress& address) {
     asio::ssl::context context(asio::ssl::context::tls_client);
@@ -136,10 +143,11 @@ struct SocketLine::State {
         try {
             const Json message = ParseJson(text);
             if (message.contains("event")) return Tell(message["event"], message.at("data"));
-            const auto call = calls.find(message.at("cid"));
+            const auto call = calls.find(IntegerAt(message, "cid"));
             if (call == calls.end()) return;
             if (message.contains("error")) {
-                Failure{message["error"].at("message"), message["error"].at("status")}.Report(call->second.answer);
+                const Json& error = message["error"];
+                Failure{error.at("message"), IntegerAt(error, "status")}.Report(call->second.answer);
             } else {
                 call->second.answer.SetResult(DumpJson(message.at("result")));
             }
