@@ -33,11 +33,7 @@ void CheckXmlFile(const std::string& path) {
 }  // namespace
 
 void CheckJsonFile(const fs::path& file) {
-    try {
-        [[maybe_unused]] const Json parsed = Json::parse(ReadFile(file));
-    } catch (const Json::exception& error) {
-        throw std::runtime_error(fmt::format("{}: {}", file.string(), error.what()));
-    }
+    [[maybe_unused]] const Json parsed = ParseJsonFile(ReadFile(file), file.lexically_normal().string());
 }
 
 void CheckTemplates(const fs::path& builtContent) {
