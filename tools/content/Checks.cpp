@@ -5,6 +5,7 @@
 
 #include <fmt/ranges.h>
 
+#include "app/config/Parameter.h"
 #include "content/Rule.h"
 #include "engine/Engine.h"
 #include "engine/assets/Resources.h"
@@ -38,7 +39,8 @@ void CheckJsonFile(const fs::path& file) {
 
 void CheckTemplates(const fs::path& builtContent) {
     const ManualClock clock;
-    Engine engine({.clock = clock, .content = std::make_shared<FolderSource>(builtContent)});
+    Engine engine(
+        {.clock = clock, .content = std::make_shared<FolderSource>(builtContent), .text = Parameter::TEXT_SOURCES});
     // A set, since a mistake in a shared file shows in every file that includes it.
     std::set<std::string> mistakes;
     for (const fs::path& file : FilesIn(builtContent)) {
