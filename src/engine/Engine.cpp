@@ -24,7 +24,9 @@ struct Engine::Systems {
         : time(setup.clock),
           random(setup.seed),
           screen(setup.windowSize),
-          resources(setup.content ? setup.content : std::make_shared<FolderSource>(ContentFolder())) {}
+          resources(setup.content ? setup.content : std::make_shared<FolderSource>(ContentFolder())) {
+        interface.text = setup.text;
+    }
 
     Time time;
     Random random;

@@ -8,6 +8,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Signal.h"
 #include "engine/core/Singleton.h"
+#include "engine/ui/TextSources.h"
 
 namespace gb {
 
@@ -21,6 +22,8 @@ struct EngineSetup {
     Vec2 windowSize{540, 960};
     /// The built content when null.
     std::shared_ptr<const AssetSource> content;
+    /// Needed before any text is laid out.
+    TextSources text;
 };
 
 /// Owns the scene and every system, and steps them. It opens no window, GL context or sound device: the host adds

@@ -1,6 +1,7 @@
 #include <SDL_clipboard.h>
 #include <CLI/CLI.hpp>
 
+#include "app/config/Parameter.h"
 #include "debug/client/DebugClientView.h"
 #include "debug/console/ImGuiSurface.h"
 #include "engine/Engine.h"
@@ -20,7 +21,7 @@ int Mirror(const std::string& address, int port, const std::optional<std::filesy
     Window window({.title = "Gearbout debug"});
     Renderer renderer;
     SystemClock clock;
-    Engine engine({.clock = clock, .windowSize = window.PixelSize()});
+    Engine engine({.clock = clock, .windowSize = window.PixelSize(), .text = Parameter::TEXT_SOURCES});
 
     DebugClient client;
     DebugClientView view(client, address, port);

@@ -6,6 +6,7 @@
 
 #include <gmock/gmock.h>
 
+#include "app/config/Parameter.h"
 #include "engine/Engine.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Files.h"
@@ -52,7 +53,7 @@ protected:
     ErrorLog errors;
     ManualClock clock;
     std::shared_ptr<TestContent> content = std::make_shared<TestContent>();
-    Engine engine{{.clock = clock, .content = content}};
+    Engine engine{{.clock = clock, .content = content, .text = Parameter::TEXT_SOURCES}};
 };
 
 }  // namespace gb

@@ -1,3 +1,4 @@
+#include "app/config/Parameter.h"
 #include "bench/Benches.h"
 #include "bench/FrameTimes.h"
 #include "engine/Engine.h"
@@ -14,7 +15,10 @@ Json MeasureScene(const std::filesystem::path& scene) {
     Renderer renderer;
     ManualClock clock;
     const StageSetup stage{.path = scene};
-    Engine engine({.clock = clock, .windowSize = window.PixelSize(), .content = StageContent(stage)});
+    Engine engine({.clock = clock,
+                   .windowSize = window.PixelSize(),
+                   .content = StageContent(stage),
+                   .text = Parameter::TEXT_SOURCES});
     SetStage(stage);
 
     constexpr int WARM_UP = 20;

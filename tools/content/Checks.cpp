@@ -5,6 +5,7 @@
 
 #include <fmt/ranges.h>
 
+#include "app/config/Parameter.h"
 #include "content/Rule.h"
 #include "engine/Engine.h"
 #include "engine/assets/Resources.h"
@@ -33,16 +34,13 @@ void CheckXmlFile(const std::string& path) {
 }  // namespace
 
 void CheckJsonFile(const fs::path& file) {
-    try {
-        [[maybe_unused]] const Json parsed = Json::parse(ReadFile(file));
-    } catch (const Json::exception& error) {
-        throw std::runtime_error(fmt::format("{}: {}", file.string(), error.what()));
-    }
+    [[maybe_unused]] const Json parsed = ParseJsonFile(ReadFile(file), file.lexically_normal().string());
 }
 
 void CheckTemplates(const fs::path& builtContent) {
     const ManualClock clock;
-    Engine engine({.clock = clock, .content = std::make_shared<FolderSource>(builtContent)});
+    Engine engine(
+        {.clock = clock, .content = std::make_shared<FolderSource>(builtContent), .text = Parameter::TEXT_SOURCES});
     // A set, since a mistake in a shared file shows in every file that includes it.
     std::set<std::string> mistakes;
     for (const fs::path& file : FilesIn(builtContent)) {

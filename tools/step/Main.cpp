@@ -4,6 +4,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "app/config/Parameter.h"
 #include "app/copy/CopyEnum.h"
 #include "engine/Engine.h"
 #include "engine/assets/AssetSource.h"
@@ -80,8 +81,10 @@ void Author(const Options& options) {
     Window window({.title = options.file, .size = SHOT_SIZE, .offscreen = true});
     Renderer renderer;
     ManualClock clock;
-    Engine engine(
-        {.clock = clock, .windowSize = window.PixelSize(), .content = std::make_shared<FolderSource>(ContentFolder())});
+    Engine engine({.clock = clock,
+                   .windowSize = window.PixelSize(),
+                   .content = std::make_shared<FolderSource>(ContentFolder()),
+                   .text = Parameter::TEXT_SOURCES});
     TutorialAuthoringStep authoring(*SceneObject::Create("Canvas")->Add<Canvas>()->Object());
     if (options.save && !authoring.CanHold(asset.steps[options.index]))
         throw std::runtime_error(

@@ -1,5 +1,6 @@
 #include <CLI/CLI.hpp>
 
+#include "app/config/Parameter.h"
 #include "engine/Engine.h"
 #include "engine/core/Files.h"
 #include "engine/core/Program.h"
@@ -23,7 +24,10 @@ void View(const Options& options) {
         {.title = options.stage.path, .size = ParseWindowSize(options.size), .offscreen = !options.shot.empty()});
     Renderer renderer;
     ManualClock clock;
-    Engine engine({.clock = clock, .windowSize = window.PixelSize(), .content = StageContent(options.stage)});
+    Engine engine({.clock = clock,
+                   .windowSize = window.PixelSize(),
+                   .content = StageContent(options.stage),
+                   .text = Parameter::TEXT_SOURCES});
     SetStage(options.stage);
 
     const auto draw = [&] { renderer.Draw(window.PixelSize()); };

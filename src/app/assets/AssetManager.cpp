@@ -66,7 +66,7 @@ void AssetManager::LoadStageObjectBlueprints() {
     const std::string folder = "Blueprints/StageObjects/";
     const std::optional<std::string> list = Resources::FindText(folder + "stageobjectlist");
     if (!list) return;
-    for (const std::string& name : FromJson<BlueprintNames>(*list).blueprints) {
+    for (const std::string& name : FromJsonFile<BlueprintNames>(*list, folder + "stageobjectlist.json").blueprints) {
         stageObjectBlueprintDict[name] = Resources::FindText(folder + name);
     }
 }

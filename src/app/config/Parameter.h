@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Math.h"
+#include "engine/ui/TextSources.h"
 
 /// The game's fixed constants. What a designer tunes is in GameConfig; what a deployment sets, in AppConfig.
 namespace gb::Parameter {
@@ -34,6 +35,10 @@ inline constexpr char FACEBOOK_PAGE_URL[] = "https://social.gearbout.example/gea
 inline constexpr char FACEBOOK_PAGE_URL_SCHEME[] = "fb://page/?id=100000000000002";
 inline constexpr char DEBUG_END_MSG[] = "|END|";
 inline constexpr std::chrono::sys_time<std::chrono::milliseconds> UNIX_TIME{};
+
+// Content
+/// What every engine that lays out the game's texts is set up with.
+inline const TextSources TEXT_SOURCES{.fontFolder = "Fonts/", .inlineSprites = "Atlas/UI"};
 
 // Bundles
 inline constexpr char BUNDLE_FOLDER[] = "/Bundle/";

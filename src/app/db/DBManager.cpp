@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include <fmt/format.h>
+
 #include "app/config/SkillConfig.h"
 #include "app/copy/CopyManager.h"
 #include "engine/core/Format.h"
@@ -16,7 +18,7 @@ std::unordered_map<std::string, const T*> IndexBy(const std::vector<T>& records,
     std::unordered_map<std::string, const T*> index;
     for (const T& record : records) {
         if (!index.emplace(record.*id, &record).second) {
-            throw std::runtime_error("the database lists \"" + record.*id + "\" twice");
+            throw std::runtime_error(fmt::format("{}: \"{}\" is listed twice", DBManager::FILE, record.*id));
         }
     }
     return index;
@@ -41,7 +43,7 @@ std::vector<FormatValue> DescribedNumbers(SkillType skill, const SkillConfig& co
 void DBManager::Init(std::string_view json) {
     partsDictionary.clear();
     fixedPartsDictionary.clear();
-    dbWrapper = FromJson<DBWrapper>(json);
+    dbWrapper = FromJsonFile<DBWrapper>(json, FILE);
     partsDictionary = IndexBy(dbWrapper.partsDbs, &PartsDB::partsId);
     fixedPartsDictionary = IndexBy(dbWrapper.fixedPartDbs, &FixedPartDB::bodyId);
 }

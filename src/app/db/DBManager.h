@@ -19,7 +19,10 @@ public:
     explicit DBManager(const CopyManager& copy) : copy(copy) {}
     DBManager(const DBManager&) = delete;
 
-    /// Throws std::runtime_error when the document is malformed or names an id twice.
+    /// The text's source, as its errors name it: db.json in the bundle db.
+    static constexpr std::string_view FILE = "db/db.json";
+
+    /// Throws std::runtime_error, naming the file and line, when the document is malformed or names an id twice.
     void Init(std::string_view json);
 
     /// Throws std::runtime_error for an id that the database lacks.

@@ -1,6 +1,7 @@
 #include "engine/assets/Preferences.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <system_error>
@@ -24,10 +25,12 @@ std::string TextAt(sqlite3_stmt* row, int column) {
     return bytes ? std::string(bytes, sqlite3_column_bytes(row, column)) : "";
 }
 
-// Made here because SQLite would make it readable by everybody. Its journal takes the file's permissions.
+// Made here because SQLite would make it readable by everybody. Its journal takes the file's permissions. A file put
+// back by hand has the permissions of whoever copied it, so they are narrowed on every open.
 void CreatePrivately(const std::filesystem::path& file) {
     const int descriptor = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     if (descriptor < 0) throw std::system_error(errno, std::generic_category(), "cannot write " + file.string());
+    (void)fchmod(descriptor, 0600);  // left as it is where that is not allowed
     close(descriptor);
 }
 

@@ -27,7 +27,6 @@ public:
     const Pcm& Data();
     /// Frees the samples. The clip stays playable, and whatever is playing it plays on.
     void ReleaseData() { data.reset(); }
-    bool IsDataLoaded() const { return data.has_value(); }
 
 private:
     std::shared_ptr<const AssetSource> source;

@@ -19,10 +19,8 @@ public:
     float Volume() const { return volume; }
     /// Clamped to 0..1.
     void SetVolume(float value);
-    float Pitch() const { return pitch; }
     /// A factor on speed and pitch alike, clamped to 0.05..8.
     void SetPitch(float value);
-    bool IsLooping() const { return loop; }
     void SetLoop(bool value);
     bool IsMuted() const { return mute; }
     /// A muted source plays on, unheard.

@@ -53,10 +53,9 @@ size_t ParseCount(std::string_view digits, std::string_view context) {
 
 Layout ParseLayout(std::string_view pattern) {
     if (pattern.empty()) return {};
-    if (const char letter = pattern[0]; std::string_view("DFNP").find(letter) != std::string_view::npos) {
-        const size_t count = pattern.size() > 1 ? ParseCount(pattern.substr(1), pattern) : letter == 'D' ? 1 : 2;
-        if (letter == 'D') return {count, 0, 0};
-        return {1, count, count, letter != 'F', letter == 'P'};
+    if (pattern[0] == 'P') {
+        const size_t places = pattern.size() > 1 ? ParseCount(pattern.substr(1), pattern) : 2;
+        return {1, places, places, true, true};
     }
     if (pattern.find_first_not_of("0#,.") != std::string_view::npos) Refuse(pattern);
     const std::string_view whole = pattern.substr(0, pattern.find('.'));

@@ -31,8 +31,8 @@ struct FormatValue {
 };
 
 /// With no pattern a number takes its shortest form: 20, 1.5. In a pattern "0" is a digit always written, "#" one
-/// written when it counts, and "," groups thousands: "00", "0.##", "#,##0". "F2", "N0", "D3" and "P2" stand for fixed,
-/// grouped, padded and percent. Halves round away from zero. Texts ignore the pattern.
+/// written when it counts, and "," groups thousands: "00", "0.##", "#,##0". "P2" is a percent with two places. Halves
+/// round away from zero. Texts ignore the pattern.
 std::string FormatOne(const FormatValue& value, std::string_view pattern = {});
 
 std::string FormatAll(std::string_view text, std::span<const FormatValue> values);

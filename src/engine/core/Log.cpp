@@ -1,5 +1,6 @@
 #include "engine/core/Log.h"
 
+#include <algorithm>
 #include <mutex>
 #include <vector>
 
@@ -53,7 +54,12 @@ void Log::Write(LogLevel level, const std::string& message) {
     const std::scoped_lock lock(outlets.mutex);
     if (outlets.notifying) return;
     outlets.notifying = true;
-    for (size_t i = 0; i < outlets.listeners.size(); ++i) Guarded([&] { (*outlets.listeners[i])(level, message); });
+    // A listener may end its own subscription or another's: the ones that have ended are passed over.
+    const std::vector<Log::Listener*> listening = outlets.listeners;
+    for (Log::Listener* listener : listening) {
+        if (std::ranges::find(outlets.listeners, listener) == outlets.listeners.end()) continue;
+        Guarded([&] { (*listener)(level, message); });
+    }
     outlets.notifying = false;
 }
 

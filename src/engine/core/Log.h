@@ -16,7 +16,8 @@ public:
     /// Called on the thread that logged. What a listener logs itself is printed but not passed to listeners.
     using Listener = std::function<void(LogLevel level, const std::string& message)>;
 
-    /// Listens from construction to destruction; the destructor waits for a call in progress.
+    /// Listens from construction to destruction; the destructor waits for a call in progress. A listener may end its
+    /// own subscription, as long as it touches nothing of its own afterwards.
     class Subscription {
     public:
         explicit Subscription(Listener listener);

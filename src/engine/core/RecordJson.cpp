@@ -12,7 +12,7 @@ namespace gb::json_detail {
 namespace {
 
 void ReadAxes(const Json& json, std::string_view key, std::initializer_list<std::pair<const char*, float*>> axes) {
-    Expect(json.is_object(), key, "an object");
+    Expect(json.is_object(), json, key, "an object");
     for (const auto& [name, axis] : axes) {
         if (const Json* member = FindMember(json, name)) Read(*member, *axis, key);
     }
@@ -20,8 +20,17 @@ void ReadAxes(const Json& json, std::string_view key, std::initializer_list<std:
 
 }  // namespace
 
-void Expect(bool isRightKind, std::string_view key, const char* kind) {
-    if (!isRightKind) throw std::runtime_error(fmt::format("JSON: {} should be {}", key, kind));
+ShapeError::ShapeError(const Json& at, std::string problem)
+    : std::runtime_error("JSON: " + problem), at(&at), problem(std::move(problem)) {}
+
+void Expect(bool isRightKind, const Json& json, std::string_view key, const char* kind) {
+    if (!isRightKind) throw ShapeError(json, fmt::format("{} should be {}", key, kind));
+}
+
+void Refuse(const ShapeError& error, std::string_view text, std::string_view file, const Json& root) {
+    const int line = LineOfJson(text, root, *error.at);
+    if (line == 0) throw std::runtime_error(fmt::format("{}: {}", file, error.problem));
+    throw std::runtime_error(fmt::format("{}:{}: {}", file, line, error.problem));
 }
 
 const Json* FindMember(const Json& object, std::string_view key) {
@@ -48,24 +57,24 @@ Json Write(Color value) {
 }
 
 void Read(const Json& json, bool& value, std::string_view key) {
-    Expect(json.is_boolean(), key, "true or false");
+    Expect(json.is_boolean(), json, key, "true or false");
     value = json.get<bool>();
 }
 
 void Read(const Json& json, double& value, std::string_view key) {
-    Expect(json.is_number(), key, "a number");
+    Expect(json.is_number(), json, key, "a number");
     value = json.get<double>();
 }
 
 void Read(const Json& json, float& value, std::string_view key) {
     double wide = 0;
     Read(json, wide, key);
-    Expect(std::abs(wide) <= std::numeric_limits<float>::max(), key, "a smaller number");
+    Expect(std::abs(wide) <= std::numeric_limits<float>::max(), json, key, "a smaller number");
     value = static_cast<float>(wide);
 }
 
 void Read(const Json& json, std::string& value, std::string_view key) {
-    Expect(json.is_string(), key, "a text");
+    Expect(json.is_string(), json, key, "a text");
     value = json.get<std::string>();
 }
 
@@ -89,7 +98,7 @@ int64_t ReadSigned(const Json& json, std::string_view key) {
     if (json.is_number_integer()) return json.get<int64_t>();
     double number = 0;
     Read(json, number, key);
-    Expect(std::abs(number) < 0x1p63, key, "a smaller number");
+    Expect(std::abs(number) < 0x1p63, json, key, "a smaller number");
     return static_cast<int64_t>(number);
 }
 

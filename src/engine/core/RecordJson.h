@@ -2,6 +2,7 @@
 
 #include <concepts>
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -24,6 +25,11 @@ std::string ToJson(const T& record);
 template <Record T>
 T FromJson(std::string_view text);
 
+/// The same for the text of a file, whose errors start with its name and line: "db/db.json:12: health should be a
+/// number".
+template <Record T>
+T FromJsonFile(std::string_view text, std::string_view file);
+
 template <class T>
 Json ToJsonValue(const T& value);
 
@@ -33,7 +39,17 @@ void ReadJson(const Json& json, T& value, std::string_view key = "the record");
 
 namespace json_detail {
 
-void Expect(bool isRightKind, std::string_view key, const char* kind);
+/// A value of the wrong kind, and where it is.
+struct ShapeError : std::runtime_error {
+    ShapeError(const Json& at, std::string problem);
+
+    const Json* at;
+    std::string problem;
+};
+
+/// Throws ShapeError about `json` unless it is of the right kind.
+void Expect(bool isRightKind, const Json& json, std::string_view key, const char* kind);
+[[noreturn]] void Refuse(const ShapeError& error, std::string_view text, std::string_view file, const Json& root);
 const Json* FindMember(const Json& object, std::string_view key);
 
 Json Write(float value);
@@ -54,11 +70,11 @@ int64_t ReadSigned(const Json& json, std::string_view key);
 template <std::integral T>
 void Read(const Json& json, T& value, std::string_view key) {
     if (json.is_number_unsigned()) {
-        Expect(std::in_range<T>(json.get<uint64_t>()), key, "a smaller number");
+        Expect(std::in_range<T>(json.get<uint64_t>()), json, key, "a smaller number");
         value = static_cast<T>(json.get<uint64_t>());
     } else {
         const int64_t number = ReadSigned(json, key);
-        Expect(std::in_range<T>(number), key, "a number in range");
+        Expect(std::in_range<T>(number), json, key, "a number in range");
         value = static_cast<T>(number);
     }
 }
@@ -100,12 +116,12 @@ Json ToJsonValue(const T& value) {
 template <class T>
 void ReadJson(const Json& json, T& value, std::string_view key) {
     if constexpr (Record<T>) {
-        json_detail::Expect(json.is_object(), key, "an object");
+        json_detail::Expect(json.is_object(), json, key, "an object");
         ForEachField(value, [&](std::string_view name, auto& field) {
             if (const Json* member = json_detail::FindMember(json, name)) ReadJson(*member, field, name);
         });
     } else if constexpr (IS_A<T, std::vector>) {
-        json_detail::Expect(json.is_array(), key, "an array");
+        json_detail::Expect(json.is_array(), json, key, "an array");
         value.clear();
         for (const Json& member : json) {
             typename T::value_type item{};
@@ -113,7 +129,7 @@ void ReadJson(const Json& json, T& value, std::string_view key) {
             value.push_back(std::move(item));
         }
     } else if constexpr (IS_A<T, std::map>) {
-        json_detail::Expect(json.is_object(), key, "an object");
+        json_detail::Expect(json.is_object(), json, key, "an object");
         value.clear();
         for (const auto& member : json.items()) ReadJson(member.value(), value[member.key()], key);
     } else if constexpr (IS_A<T, std::optional>) {
@@ -139,6 +155,18 @@ template <Record T>
 T FromJson(std::string_view text) {
     T record{};
     ReadJson(ParseJson(text), record);
+    return record;
+}
+
+template <Record T>
+T FromJsonFile(std::string_view text, std::string_view file) {
+    const Json json = ParseJsonFile(text, file);
+    T record{};
+    try {
+        ReadJson(json, record);
+    } catch (const json_detail::ShapeError& error) {
+        json_detail::Refuse(error, text, file, json);
+    }
     return record;
 }
 

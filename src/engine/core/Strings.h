@@ -17,6 +17,9 @@ std::vector<std::string_view> Words(std::string_view text, std::string_view sepa
 /// The pieces between each `separator`, the empty ones included.
 std::vector<std::string_view> Split(std::string_view text, char separator);
 
+/// The line, from 1, that holds the byte at `offset`: what an error about a text file names.
+int LineAt(std::string_view text, size_t offset);
+
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
 
 /// ASCII letters only.

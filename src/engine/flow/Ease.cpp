@@ -33,18 +33,15 @@ float Evaluate(Ease ease, float t) {
     switch (ease) {
         case Ease::Linear:
         case Ease::Flash: return t;  // a single flash is one even sweep
-        case Ease::InSine: return 1 - std::cos(t * PI / 2);
         case Ease::OutSine: return std::sin(t * PI / 2);
         case Ease::InOutSine: return (1 - std::cos(t * PI)) / 2;
         case Ease::InQuad: return t * t;
         case Ease::OutQuad: return 1 - left * left;
         case Ease::InOutQuad: return t < 0.5f ? 2 * t * t : 1 - 2 * left * left;
-        case Ease::InCubic: return t * t * t;
         case Ease::OutCubic: return 1 - left * left * left;
         case Ease::InOutCubic: return t < 0.5f ? 4 * t * t * t : 1 - 4 * left * left * left;
         case Ease::InQuint: return t * t * t * t * t;
         case Ease::InCirc: return 1 - std::sqrt(1 - t * t);
-        case Ease::InBack: return InBack(t);
         case Ease::OutBack: return 1 - InBack(left);
         case Ease::OutBounce: return OutBounce(t);
         case Ease::OutElastic: return 1 - std::exp2(-10 * t) * std::cos(t * 2 * PI / 0.3f);

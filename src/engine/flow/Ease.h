@@ -4,8 +4,8 @@
 
 namespace gb {
 
-GB_ENUM(Ease, Linear, InSine, OutSine, InOutSine, InQuad, OutQuad, InOutQuad, InCubic, OutCubic, InOutCubic, InQuint,
-        InCirc, InBack, OutBack, OutBounce, OutElastic, Flash, Step);
+GB_ENUM(Ease, Linear, OutSine, InOutSine, InQuad, OutQuad, InOutQuad, OutCubic, InOutCubic, InQuint, InCirc, OutBack,
+        OutBounce, OutElastic, Flash, Step);
 
 /// Maps progress in [0, 1] to eased progress; 0 gives 0 and 1 gives 1.
 float Evaluate(Ease ease, float t);

@@ -38,11 +38,6 @@ Tween Tween::Append(Tween step) const {
     return *this;
 }
 
-Tween Tween::Join(Tween step) const {
-    if (const auto self = track.lock(), added = step.track.lock(); self && added) self->Join(added);
-    return *this;
-}
-
 Tween Tween::AppendInterval(float seconds) const {
     return IsPlaying() ? Append(Start(track.lock()->target, seconds, nullptr)) : *this;
 }

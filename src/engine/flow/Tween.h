@@ -57,8 +57,6 @@ public:
     static Tween Sequence(const Tracked* target);
     /// After everything so far.
     Tween Append(Tween step) const;
-    /// Beside the step appended last.
-    Tween Join(Tween step) const;
     Tween AppendInterval(float seconds) const;
     Tween AppendCallback(Action call) const;
 

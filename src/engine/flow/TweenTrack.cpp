@@ -27,10 +27,6 @@ void TweenTrack::Append(std::shared_ptr<TweenTrack> step) {
     Insert(duration, std::move(step));
 }
 
-void TweenTrack::Join(std::shared_ptr<TweenTrack> step) {
-    Insert(steps.empty() ? 0 : steps.back().start, std::move(step));
-}
-
 void TweenTrack::Insert(double start, std::shared_ptr<TweenTrack> step) {
     step->isStep = true;
     duration = std::max(duration, start + step->delay + step->duration * std::max(step->loops, 1));

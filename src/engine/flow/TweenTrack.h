@@ -29,7 +29,6 @@ public:
     void KillFor(const Tracked* victim);
 
     void Append(std::shared_ptr<TweenTrack> step);
-    void Join(std::shared_ptr<TweenTrack> step);
     bool IsStep() const { return isStep; }
 
     Handle<const Tracked> target;

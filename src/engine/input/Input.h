@@ -68,7 +68,6 @@ public:
 
     /// While off, a finger that lands beside the primary one is ignored until it lifts.
     static void SetMultiTouch(bool enabled) { Instance().multiTouch = enabled; }
-    static bool IsMultiTouch() { return Instance().multiTouch; }
 
     /// A move of a finger that is not down only places the primary pointer.
     static void Send(Touch touch) { Instance().next.touches.push_back(touch); }

@@ -13,15 +13,14 @@ namespace gb {
 class Rigidbody;
 
 /// A shape that follows its object, scale included, and belongs to the nearest Rigidbody at or above it; without one
-/// it is scenery. A contact needs a body on at least one side. BoxCollider, SphereCollider and CapsuleCollider give it
-/// a form. SetEnabled switches it.
+/// it is scenery. A contact needs a body on at least one side. BoxCollider and SphereCollider give it a form.
+/// SetEnabled switches it.
 class Collider : public Component {
 public:
     GB_FIELDS(center, trigger, layer, meets);
 
     Collider();
 
-    bool IsTrigger() const { return trigger; }
     void SetTrigger(bool isTrigger) { trigger = isTrigger; }
     Vec3 Center() const { return center; }
     void SetCenter(Vec3 localCenter);

@@ -4,8 +4,7 @@
 
 namespace gb {
 
-/// The space that a collider takes in the world: all within `radius` of a box. That box is a point for a sphere and a
-/// line for a capsule.
+/// The space that a collider takes in the world: all within `radius` of a box. That box is a point for a sphere.
 struct Volume {
     /// Half the size of its upright bounds.
     Vec3 Reach() const;

@@ -41,7 +41,8 @@ public:
     /// Enabled, on an object that is active along with all above it.
     bool IsLive() const { return live; }
 
-    /// Runs the first step inside this call. The routine stops when the object is deactivated or destroyed.
+    /// Runs the first step inside this call. The routine stops when the object is deactivated or destroyed, and after
+    /// that first step when the object is inactive by then.
     RoutineHandle StartRoutine(Routine routine) const;
 
     /// Contacts of a collider on this object, or of the body on it. Sent by the physics, also while disabled.

@@ -11,12 +11,6 @@ Scene::~Scene() {
     Clear();
 }
 
-int Scene::ObjectCount() {
-    std::vector<SceneObject*> all;
-    Root().CollectSubtree(all);
-    return static_cast<int>(all.size()) - 1;
-}
-
 void Scene::Run(FramePhase phase) {
     if (phase != FramePhase::Start) Run(FramePhase::Start);
     const auto index = static_cast<size_t>(phase);

@@ -17,7 +17,6 @@ public:
 
     /// The unseen parent of the top-level objects: for searching the whole scene.
     static SceneObject& Root() { return *Instance().root; }
-    static int ObjectCount();
 
     void Run(FramePhase phase);
     /// Frees what was destroyed since the last call.

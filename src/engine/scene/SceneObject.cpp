@@ -25,8 +25,12 @@ void SceneObject::Destroy() {
     CollectSubtree(subtree);
     for (SceneObject* object : subtree) object->destroying = true;
     RefreshActivation();
+    // One that an OnDisable destroys may still be waiting for its own OnDisable, which comes before OnDestroy.
     for (SceneObject* object : subtree) {
-        for (size_t i = 0; i < object->components.size(); ++i) object->components[i]->Retire();
+        for (size_t i = 0; i < object->components.size(); ++i) {
+            object->components[i]->RefreshLiveness();
+            object->components[i]->Retire();
+        }
     }
     for (SceneObject* object : subtree) {
         object->Expire();
@@ -75,10 +79,9 @@ void SceneObject::CollectActivationChanges(std::vector<SceneObject*>& changed) {
 RoutineHandle SceneObject::StartRoutine(Routine routine) {
     if (destroying) return {};
     std::erase_if(routines, [](const RoutineHandle& handle) { return !handle.IsRunning(); });
-    const bool wasActive = activeInHierarchy;
     const RoutineHandle handle = std::move(routine).Start();
     routines.push_back(handle);
-    if (destroying || (wasActive && !activeInHierarchy)) handle.Stop();
+    if (destroying || !activeInHierarchy) handle.Stop();
     return handle;
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/core/Utf8.h"
+#include "engine/ui/Interface.h"
 
 namespace gb {
 
@@ -53,7 +54,9 @@ std::shared_ptr<Font> Font::Load(AssetLibrary& library, const std::string& path)
 }
 
 Font& Font::Of(Typeface typeface) {
-    return *Resources::Load<Font>("Fonts/" + EnumName(typeface));
+    const std::string& folder = Interface::Instance().text.fontFolder;
+    if (folder.empty()) throw std::logic_error("the engine was set up without a font folder");
+    return *Resources::Load<Font>(folder + EnumName(typeface));
 }
 
 Font::Font(std::string fileBytes, const std::string& name)

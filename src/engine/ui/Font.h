@@ -13,7 +13,8 @@ namespace gb {
 
 class AssetLibrary;
 
-/// Display is for titles, buttons and numbers; Body for sentences. Each is the resource "Fonts/" + its name.
+/// Display is for titles, buttons and numbers; Body for sentences. Each is a resource named after it, in the font
+/// folder of the engine's TextSources.
 GB_ENUM(Typeface, Display, Body);
 
 /// The measures and shapes of a typeface. Measures are in ems, and the same at every size.

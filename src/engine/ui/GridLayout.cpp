@@ -26,9 +26,7 @@ void GridLayout::Apply() {
     const glm::ivec2 shape = Shape(count);
     for (int i = 0; i < count; ++i) {
         glm::ivec2 cell = GrowsSideways() ? glm::ivec2(i / shape.y, i % shape.y) : glm::ivec2(i % shape.x, i / shape.x);
-        if (startCorner == GridCorner::TopRight || startCorner == GridCorner::BottomRight)
-            cell.x = shape.x - 1 - cell.x;
-        if (startCorner >= GridCorner::BottomLeft) cell.y = shape.y - 1 - cell.y;
+        if (startCorner == GridCorner::TopRight) cell.x = shape.x - 1 - cell.x;
         Place(*cells[i], corner + Vec2(cell) * (cellSize + spacing), cellSize);
     }
 }

@@ -4,7 +4,7 @@
 
 namespace gb {
 
-GB_ENUM(GridCorner, TopLeft, TopRight, BottomLeft, BottomRight);
+GB_ENUM(GridCorner, TopLeft, TopRight);
 
 /// Equal cells, filled row by row.
 class GridLayout : public LayoutGroup {

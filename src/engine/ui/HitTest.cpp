@@ -53,23 +53,9 @@ SceneObject* HitTest::At(Vec2 point) {
     });
 }
 
-SceneObject* HitTest::ReceiverAt(Vec2 point) {
-    return NearestWithHandler(At(point));
-}
-
 bool HitTest::Reaches(const SceneObject* object, Vec2 point) {
     const SceneObject* hit = At(point);
     return hit && hit->IsWithin(object);
-}
-
-std::vector<Graphic*> HitTest::GraphicsAt(Vec2 point) {
-    std::vector<Graphic*> graphics;
-    SearchCanvases(point, [&](SceneObject& object) {
-        Graphic* graphic = LiveGraphic(object);
-        if (graphic && object.Rect().ContainsWorldPoint(point)) graphics.push_back(graphic);
-        return false;
-    });
-    return graphics;
 }
 
 }  // namespace gb

@@ -15,12 +15,8 @@ class HitTest {
 public:
     /// The topmost object that catches the pointer there, or null.
     static SceneObject* At(Vec2 point);
-    /// The object whose handlers a press there would go to, or null.
-    static SceneObject* ReceiverAt(Vec2 point);
     /// Whether a press there would land on the object or on something below it in the tree.
     static bool Reaches(const SceneObject* object, Vec2 point);
-    /// Every live graphic there, catching or not, the topmost first.
-    static std::vector<Graphic*> GraphicsAt(Vec2 point);
 };
 
 }  // namespace gb

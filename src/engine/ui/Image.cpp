@@ -32,10 +32,7 @@ struct Brush {
 };
 
 Area Filled(Area area, Fill fill, float amount) {
-    if (fill == Fill::None || fill >= Fill::Clockwise) return area;
-    const int axis = fill >= Fill::FromBottom;
-    if (fill == Fill::FromRight || fill == Fill::FromTop) area.min[axis] += area.size[axis] * (1 - amount);
-    area.size[axis] *= amount;
+    if (fill == Fill::FromLeft) area.size.x *= amount;
     return area;
 }
 
@@ -65,13 +62,13 @@ void PaintTiled(const Brush& brush, const Area& area, Vec2 tile) {
 }
 
 // One triangle for each eighth of the turn, out to the rectangle's edge.
-void PaintSweep(const Brush& brush, const Area& area, float amount, float side) {
+void PaintSweep(const Brush& brush, const Area& area, float amount) {
     const auto corner = [&](Vec2 offset) {
         return CanvasPainter::Corner{area.Center() + area.size * offset,
                                      brush.uv.Center() + brush.uv.size * Vec2(offset.x, -offset.y)};
     };
     const auto rim = [&](float turns) {
-        const Vec2 direction(side * std::sin(glm::radians(turns * 360)), std::cos(glm::radians(turns * 360)));
+        const Vec2 direction(std::sin(glm::radians(turns * 360)), std::cos(glm::radians(turns * 360)));
         return corner(direction * 0.5f / std::max(std::abs(direction.x), std::abs(direction.y)));
     };
     for (float from = 0; from < amount; from += 0.125f) {
@@ -83,10 +80,6 @@ void PaintSweep(const Brush& brush, const Area& area, float amount, float side) 
 }  // namespace
 
 GB_COMPONENT(Image);
-
-void Image::SetNativeSize() {
-    if (sprite) Rect().SetSize(sprite->size);
-}
 
 void Image::ReadTemplate(const Element& element) {
     if (!sprite || element.Find("size") || element.tag != "Image") return;
@@ -106,8 +99,8 @@ void Image::Paint(CanvasPainter& painter) {
                       shown ? shown->uv : Area(),
                       opaque ? Blend::Opaque : Blend::Normal,
                       Filled(area, fill, amount)};
-    if (fill >= Fill::Clockwise) {
-        PaintSweep(brush, area, amount, fill == Fill::Clockwise ? 1 : -1);
+    if (fill == Fill::Clockwise) {
+        PaintSweep(brush, area, amount);
     } else if (shown && tiled) {
         PaintTiled(brush, area, shown->size * spriteScale);
     } else if (shown && shown->border != Vec4(0)) {

@@ -6,17 +6,14 @@
 
 namespace gb {
 
-/// The edge that a partly filled image grows from, or the way it sweeps round from the top.
-GB_ENUM(Fill, None, FromLeft, FromRight, FromBottom, FromTop, Clockwise, CounterClockwise);
+/// A partly filled image grows from its left edge, or sweeps clockwise round from the top.
+GB_ENUM(Fill, None, FromLeft, Clockwise);
 
 /// A sprite, or plain colour when there is none. A sprite with a border is sliced: its corners keep their size, and
 /// shrink only where the rectangle is too small for them.
 class Image : public Graphic {
 public:
     GB_DERIVED_FIELDS(Graphic, sprite, preserveAspect, tiled, spriteScale, hollow, opaque, fill, fillAmount);
-
-    /// Gives the rectangle the sprite's own size.
-    void SetNativeSize();
 
     void Paint(CanvasPainter& painter) override;
     /// Without a `size`, an axis that is not stretched takes the sprite's.

@@ -5,6 +5,7 @@
 
 #include "engine/core/Singleton.h"
 #include "engine/ui/PointerRouter.h"
+#include "engine/ui/TextSources.h"
 
 namespace gb {
 
@@ -16,6 +17,7 @@ class Layout;
 struct Interface : Singleton<Interface> {
     /// The live ones, in the order they came alive.
     std::vector<Canvas*> canvases;
+    TextSources text;
     std::vector<Layout*> layouts;
     bool hasResized = false;
 

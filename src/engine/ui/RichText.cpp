@@ -6,6 +6,7 @@
 #include "engine/core/Strings.h"
 #include "engine/core/Utf8.h"
 #include "engine/render/SpriteAtlas.h"
+#include "engine/ui/Interface.h"
 
 namespace gb {
 namespace {
@@ -36,7 +37,9 @@ public:
         } else if (tag == "/size") {
             if (!sizes.empty()) sizes.pop_back();
         } else if (tag.starts_with("sprite name=")) {
-            const SpriteRef sprite = Resources::Load<SpriteAtlas>("Atlas/UI")->Find(ReplaceAll(value, "\"", ""));
+            const std::string& atlas = Interface::Instance().text.inlineSprites;
+            if (atlas.empty()) throw std::logic_error("the engine was set up without an atlas of inline sprites");
+            const SpriteRef sprite = Resources::Load<SpriteAtlas>(atlas)->Find(ReplaceAll(value, "\"", ""));
             if (sprite) Add(0).sprite = sprite;
             return sprite != nullptr;
         } else if (tag == "lt") {

@@ -19,7 +19,7 @@ inline void SetAside(const std::filesystem::path& file, const std::exception& re
 template <Record T>
 T LoadJsonFile(const std::filesystem::path& file) {
     try {
-        return std::filesystem::exists(file) ? FromJson<T>(ReadFile(file)) : T{};
+        return std::filesystem::exists(file) ? FromJsonFile<T>(ReadFile(file), file.string()) : T{};
     } catch (const std::exception& error) {
         SetAside(file, error);
         return {};

@@ -2,6 +2,7 @@
 
 #include "app/Main.h"
 #include "app/config/AppConfig.h"
+#include "app/config/Parameter.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Files.h"
 #include "engine/scene/Template.h"
@@ -14,7 +15,9 @@ namespace gb {
 GameHost::GameHost(HostOptions options, const EngineSetup& setup) try
     : dataFolder(options.dataFolder), preferences(dataFolder.Path() / "preferences.db") {
     if (!options.settings.NamesServer()) StartServer(options, setup.clock);
-    engine = std::make_unique<Engine>(setup);
+    EngineSetup gameSetup = setup;
+    gameSetup.text = Parameter::TEXT_SOURCES;
+    engine = std::make_unique<Engine>(gameSetup);
     activity = std::make_unique<DesktopActivity>(dataFolder.Path(), options.settings.desktop, options.desktop);
     services = std::make_unique<DesktopServices>(dataFolder.Path(), options.settings.desktop,
                                                  options.settings.game.facebookAppId);

@@ -36,6 +36,8 @@ TEST_F(PreferencesFile, KeepsWhatWasFlushedForItsOwnerAlone) {
         store.Flush();
         store.SetInt("unflushed", 1);
     }
+    // As a copy put back by hand might be.
+    fs::permissions(file, fs::perms::group_read | fs::perms::others_read, fs::perm_options::add);
     const Preferences store(file);
     EXPECT_EQ(store.GetString(awkward), awkward);
     EXPECT_EQ(store.GetInt("number"), -7);

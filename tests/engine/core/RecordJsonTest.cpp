@@ -49,5 +49,22 @@ TEST(RecordJson, RefusesWhatItCannotHold) {
     }
 }
 
+TEST(RecordJson, MistakesInAFileNameItAndTheLine) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"{\n  \"name\": \"a\",\n  \"count\": \"3\"\n}", "save.json:3: count should be a number"},
+        {"{\n  \"hash\": -1\n}", "save.json:2: hash should be a number in range"},
+        {"{\"pieces\": [\n  {\"side\": 0},\n  {\"place\": {\"x\": true}}\n]}", "save.json:3: place should be a number"},
+        {"{\"flags\": [true,\n  {}]}", "save.json:2: flags should be true or false"},
+        {"[\n]", "save.json:1: the record should be an object"},
+        {"{\n  \"name\": \"a\",\n  \"count\":\n}", "save.json:4: malformed JSON"},
+        {"", "save.json:1: malformed JSON"},
+    };
+    for (const auto& [text, message] : cases) {
+        EXPECT_THAT([&] { FromJsonFile<Save>(text, "save.json"); },
+                    testing::ThrowsMessage<std::runtime_error>(testing::StrEq(message)))
+            << text;
+    }
+}
+
 }  // namespace
 }  // namespace gb

@@ -89,6 +89,14 @@ TEST_F(Routines, MayStopThemselvesOrDestroyOrDeactivateTheirOwner) {
     }
 }
 
+TEST_F(Routines, OneStartedOnAnInactiveObjectStopsAfterItsFirstStep) {
+    actor->Object()->SetActive(false);
+    const RoutineHandle routine = actor->StartRoutine(actor->Say("never", NextFrame()));
+    Frames(2);
+    EXPECT_EQ(trace, "(");
+    EXPECT_FALSE(routine.IsRunning());
+}
+
 TEST_F(Routines, CallerGoesOnWhenTheAwaitedOneThrowsOrLosesItsObject) {
     actor->StartRoutine(actor->AwaitThenSay(actor->DoAndGoOn([] { throw std::runtime_error("oops"); }), "thrown "));
     Frames();

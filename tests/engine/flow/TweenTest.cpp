@@ -52,7 +52,7 @@ TEST_F(Tweens, SequenceKeepsItsOrderInOneLongFrameThoughInactiveAndPassesOverDea
     Tween::Sequence(object)
         .AppendCallback(Note('a'))
         .Append(Tween::LocalMove(object, RIGHT, 0.1f).OnComplete(object, Note('b')))
-        .Join(Tween::Scale(other, Vec3(2), 0.1f).OnComplete(object, Note('!')))
+        .Append(Tween::Scale(other, Vec3(2), 0.1f).OnComplete(object, Note('!')))
         .AppendInterval(0.05f)
         .AppendCallback(Note('c'))
         .OnComplete(object, Note('d'));

@@ -43,7 +43,7 @@ struct Probe : Component {
 struct Bodies : EngineTest {
     Probe* Robot(std::string_view name, float x) {
         return Build(fmt::format(R"(<Rigidbody name="{0}" position="{1} 0 0">
-            <CapsuleCollider name="{0}" radius="1" height="3" layer="Robot"/></Rigidbody>)",
+            <SphereCollider name="{0}" radius="1" layer="Robot"/></Rigidbody>)",
                                  name, x))
             ->Add<Probe>();
     }

@@ -75,7 +75,17 @@ TEST_F(Scenes, ObjectsMayComeAndGoInsideCallbacks) {
     EXPECT_THAT(errors.Take(), testing::ElementsAre("oops"));
 
     parent->SetActive(false);
-    EXPECT_EQ(Scene::ObjectCount(), 0);
+    EXPECT_EQ(Scene::Root().ChildCount(), 0);
+}
+
+TEST_F(Scenes, ASiblingDestroyedByOnDisableIsDisabledBeforeItIsDestroyed) {
+    SceneObject* parent = SceneObject::Create("parent");
+    Probe* first = NewProbe("first", parent);
+    Probe* second = NewProbe("second", parent);
+    first->onDisable = [second] { second->Object()->Destroy(); };
+    trace.clear();
+    parent->SetActive(false);
+    EXPECT_EQ(trace, "disable disable destroy ");
 }
 
 TEST_F(Scenes, ChildrenMayBeRemovedWhileTheyAreWalked) {

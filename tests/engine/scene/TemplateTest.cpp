@@ -92,7 +92,7 @@ TEST_F(Templates, MistakesNameFileAndLineAndLeaveNothingBehind) {
     }
     EXPECT_THROW(Resources::Load<Template>("Loop"), ContentError);
     EXPECT_EQ(Resources::Find<Template>("../gearbout/Styles"), nullptr);
-    EXPECT_EQ(Scene::ObjectCount(), 0);
+    EXPECT_EQ(Scene::Root().ChildCount(), 0);
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ TEST_F(LayoutTest, GroupsPlaceTheirActiveChildren) {
         {"ListLayout", R"(axis="Horizontal" alignment="Center" reverse="true")", {100, 0}, {-100, 0}},
         {"ListLayout", R"(stretch="true" share="true" spacing="20")", {0, 140}, {0, -140}},
         {"GridLayout", R"(cellSize="150" spacing="100")", {-125, 125}, {-125, -125}},
-        {"GridLayout", R"(columns="2" startCorner="BottomRight" alignment="Center")", {50, -50}, {50, 50}},
+        {"GridLayout", R"(columns="2" startCorner="TopRight" alignment="Center")", {50, 50}, {50, -50}},
         {"GridLayout", R"(rows="2")", {-150, 150}, {-50, 150}},
     };
     for (const auto& [tag, attributes, first, last] : cases) {

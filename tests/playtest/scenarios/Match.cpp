@@ -86,7 +86,7 @@ private:
     void CheckNothingIsLeft() {
         // A robot that ends a match dead has spent its hidden boxes, until the next one starts.
         // The pool of reward icons grows to the most that have flown at once.
-        int count = Scene::ObjectCount() - CountObjects(*Game().ui->containerRewardParticle);
+        int count = CountObjects(Scene::Root()) - 1 - CountObjects(*Game().ui->containerRewardParticle);
         for (const CharacterController* robot : Match().characterObjDictionary) {
             for (const CollectibleBox* box : robot->boxesToSpawnAfterDeath) count -= CountObjects(*box->Object());
         }

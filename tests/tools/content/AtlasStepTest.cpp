@@ -72,7 +72,7 @@ TEST_F(AtlasStep, MistakesNameTheirFile) {
     const std::string size = "width='8' height='8'";
     Draw("UI/good", size, "");
     const std::string cases[][3] = {
-        {size, "<g>", "mismatch"},
+        {size, "\n<rect/>\n<g>", "bad.svg:3: Start-end tags mismatch"},
         {"width='8'", "", "above 0"},
         {size + " data-border='4 0 4 0'", "", "data-border"},
         {size, "<rect fill='var(--top)'/>", "var(--top)"},

@@ -8,6 +8,9 @@
 #include <fmt/format.h>
 #include <pugixml.hpp>
 
+#include "engine/core/Files.h"
+#include "engine/core/Strings.h"
+
 namespace gb {
 namespace {
 
@@ -21,9 +24,11 @@ constexpr int MAX_USE_DEPTH = 8;
 }
 
 pugi::xml_document Load(const fs::path& file) {
+    const std::string text = ReadFile(file);
     pugi::xml_document document;
-    if (const pugi::xml_parse_result result = document.load_file(file.c_str()); !result) {
-        Fail(file, fmt::format("{} (at byte {}).", result.description(), result.offset));
+    if (const pugi::xml_parse_result result = document.load_buffer(text.data(), text.size()); !result) {
+        throw std::runtime_error(fmt::format("{}:{}: {}.", file.lexically_normal().string(),
+                                             LineAt(text, result.offset), result.description()));
     }
     return document;
 }

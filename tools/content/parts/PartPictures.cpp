@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "app/config/Parameter.h"
 #include "app/db/DBRecords.h"
 #include "content/atlas/PackAtlas.h"
 #include "engine/Engine.h"
@@ -98,7 +99,8 @@ void BuildPartPictures(const std::vector<PartsDB>& parts, const fs::path& builtC
     const Window window({.title = "Part icons", .size = Vec2(BODY_PIXELS), .offscreen = true});
     const Renderer renderer;
     const ManualClock clock;
-    const Engine engine({.clock = clock, .content = std::make_shared<FolderSource>(builtContent)});
+    const Engine engine(
+        {.clock = clock, .content = std::make_shared<FolderSource>(builtContent), .text = Parameter::TEXT_SOURCES});
 
     std::vector<AtlasSprite> icons, blueprints;
     for (const PartsDB& part : parts) {

@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "app/db/DBRecords.h"
-#include "content/Checks.h"
 #include "content/parts/PartPictures.h"
 #include "engine/core/Files.h"
 #include "engine/core/RecordJson.h"
@@ -16,9 +15,10 @@ fs::path DatabaseFile(const BuildFolders& folders) {
     return folders.content / "Bundle/db/db.json";
 }
 
+/// Read as the game reads it, so that a value of the wrong kind stops the build rather than the game's start.
 std::vector<PartsDB> ReadParts(const BuildFolders& folders) {
-    CheckJsonFile(DatabaseFile(folders));
-    return FromJson<DBWrapper>(ReadFile(DatabaseFile(folders))).partsDbs;
+    const fs::path file = DatabaseFile(folders);
+    return FromJsonFile<DBWrapper>(ReadFile(file), file.lexically_normal().string()).partsDbs;
 }
 
 /// The parameter of Models/Robot/Fitted that stands for the placement.

@@ -10,7 +10,8 @@ namespace gb {
 SocialDirectory SocialDirectory::Load(const std::filesystem::path& file) {
     auto directory = LoadJsonFile<SocialDirectory>(file);
     if (!directory.accounts.empty()) return directory;
-    return FromJson<SocialDirectory>(Resources::FindText("Desktop/Social/accounts").value());
+    const std::string builtIn = "Desktop/Social/accounts";
+    return FromJsonFile<SocialDirectory>(Resources::FindText(builtIn).value(), builtIn + ".json");
 }
 
 void SocialDirectory::Save(const std::filesystem::path& file) const {
