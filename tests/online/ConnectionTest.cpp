@@ -89,6 +89,21 @@ TEST_F(Connection, RefusedNotificationIsOfferedAgainUntilAccepted) {
     EXPECT_EQ(Await(Online().ServerGetReferrals()), 1);
 }
 
+TEST_F(Connection, AForcedCheckSignsInAnewEvenWhileAnotherCheckRuns) {
+    SocialManager guest;
+    guest.Init();
+    guest.deviceId = "another-device-0123456789";
+    const Task<SocialStatusCode> first = guest.CheckAndInitializeSession(false);
+    const Task<SocialStatusCode> forced = guest.CheckAndInitializeSession(true);
+    ASSERT_FALSE(first.IsDone());
+    ASSERT_EQ(Await(first), Success);
+    const std::string firstToken = Stored().GetString("nakamaSession");
+    EXPECT_EQ(Await(guest.CheckAndInitializeSession(false)), Success) << "joins the forced check";
+    EXPECT_TRUE(forced.IsDone());
+    EXPECT_EQ(Await(forced), Success);
+    EXPECT_NE(Stored().GetString("nakamaSession"), firstToken);
+}
+
 TEST_F(Connection, WithoutInternetCallsQueueOnePopupAndDoNothingElse) {
     test.Game().internetAvailable = false;
     Online().ServerResetReferral();
