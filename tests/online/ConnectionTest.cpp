@@ -113,7 +113,7 @@ TEST_F(Connection, WithoutInternetCallsQueueOnePopupAndDoNothingElse) {
     EXPECT_FALSE(IsAlertShown() || Orvel::Online().webView);
 }
 
-TEST_F(Connection, WebViewFollowsLinksAndClosesOnThePagesMessage) {
+TEST_F(Connection, WebViewFollowsLinksAndClosesOnThePagesMessageOrTheBackButton) {
     FileServer site;
     site.Serve("survey/start", R"(<title>Survey</title><p>Hi</p><a href="end">Next</a>)");
     site.Serve("survey/end", R"(<a href="gearbout://exit-survey?x=1">Done</a>)");
@@ -124,6 +124,12 @@ TEST_F(Connection, WebViewFollowsLinksAndClosesOnThePagesMessage) {
         player.Tap("WebViewLink");
     }
     EXPECT_FALSE(Orvel::Online().webView);
+
+    Online().ShowWebView(site.Url() + "survey/start");
+    const GameState screen = Ui().currentState;
+    player.PressKey(Key::Escape);
+    EXPECT_FALSE(Orvel::Online().webView) << "the back button closes the page";
+    EXPECT_EQ(Ui().currentState, screen) << "and nothing under it";
 }
 
 TEST(WebPage, KeepsWhatAPersonReads) {
