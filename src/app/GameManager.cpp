@@ -27,7 +27,9 @@
 #include "garage/rewards/MatchRewardManager.h"
 #include "garage/rewards/MilestoneManager.h"
 #include "online/pvp/PvpManager.h"
+#include "online/queries/OnlineManager.h"
 #include "online/social/SocialHandler.h"
+#include "online/webview/WebView.h"
 #include "services/tracking/TrackingHandler.h"
 #include "tutorial/TutorialManager.h"
 
@@ -148,7 +150,10 @@ void GameManager::CheckInternetStatus() {
 
 void GameManager::OnBackButtonPressed() {
     if (!IsReady() || !backButtonInteractable) return;
-    if (ui->IsPopupShown()) {
+    // A web page lies over every screen and popup, so it is what the back button closes.
+    if (WebView* page = Orvel::Online().webView) {
+        page->RequestClose();
+    } else if (ui->IsPopupShown()) {
         ui->currentPopup.script->OnBackButtonPressed();
     } else if (ui->currentState != GameState::GameState_Count) {
         ui->currentUI.script->OnBackButtonPressed();

@@ -1,5 +1,6 @@
 #include "protocol/Secrets.h"
 
+#include <algorithm>
 #include <array>
 #include <stdexcept>
 
@@ -51,6 +52,11 @@ std::string RandomUuid() {
 bool MatchesSecret(std::string_view offered, std::string_view secret) {
     return !secret.empty() && offered.size() == secret.size() &&
            sodium_memcmp(offered.data(), secret.data(), secret.size()) == 0;
+}
+
+std::string MaskedSecret(std::string_view secret) {
+    const size_t shown = std::min<size_t>(secret.size() / 4, 8);
+    return "..." + std::string(secret.substr(secret.size() - shown));
 }
 
 std::string SignToken(const Json& claims, std::string_view key) {

@@ -18,6 +18,10 @@ std::string RandomUuid();
 /// Compares in a time that does not tell where the two differ. An empty secret matches nothing.
 bool MatchesSecret(std::string_view offered, std::string_view secret);
 
+/// Enough of a secret to tell two apart, and too little to use: "..." and at most its last quarter, 8 characters
+/// at most. What signs a player in reaches logs, files and outside services only in this form.
+std::string MaskedSecret(std::string_view secret);
+
 /// "<base64 of the claims>.<base64 of their HMAC-SHA-256>". Anyone can read the claims; only the key makes them.
 std::string SignToken(const Json& claims, std::string_view key);
 

@@ -96,6 +96,34 @@ TEST_F(CloudSave, RefusingTheServersSaveTakesTheIdentityOver) {
     EXPECT_TRUE(Await(Cloud().DownloadCloudSave()));
 }
 
+TEST_F(CloudSave, AFailedLinkUploadsOnlyToAnAccountWithNoSaveFromElsewhere) {
+    const auto logIn = [&](const std::string& name) {
+        const Task<bool> login = Orvel::Facebook().Login();
+        player.Tap("Login/" + name);
+        player.Tap("Login/confirmButton");
+        ASSERT_TRUE(Await(login));
+    };
+    const std::string deviceAccount = Me();
+    logIn("Ada");
+    ++User().testVal;
+    Await(Cloud().ProcessCloudSave(Error, std::nullopt));
+    EXPECT_NE(Me(), deviceAccount) << "the identity had no account, so it got one";
+    EXPECT_EQ(Await(Cloud().DownloadCloudSave()).value().userData.testVal, User().testVal);
+
+    Orvel::Facebook().Logout();
+    ASSERT_EQ(Await(Orvel::Social().CheckAndInitializeSession(true)), Success);
+    ASSERT_EQ(Me(), deviceAccount);
+    logIn("Bo");
+    OtherPlayer mia(test, "Mia");
+    Await(mia.client.LinkSocial(mia.session, Orvel::Facebook().GetAccessToken(), false));
+    Await(mia.client.WriteStorageObjects(
+        mia.session, {{Parameter::CLOUD_SAVE_COLLECTION, Parameter::CLOUD_SAVE_KEY, R"({"by":"Mia"})"}}));
+    ++User().testVal;
+    Await(Cloud().ProcessCloudSave(Error, std::nullopt));
+    EXPECT_EQ(Me(), mia.id);
+    EXPECT_EQ(Await(Orvel::Social().DownloadCloudSave()).data, R"({"by":"Mia"})");
+}
+
 TEST_F(CloudSave, AUserIdCannotChooseWhereThePictureGoes) {
     FBHandler& social = *Support().fbHandler;
     EXPECT_THAT(Await(social.GetFriends()), testing::IsEmpty());

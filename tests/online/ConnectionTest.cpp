@@ -89,6 +89,21 @@ TEST_F(Connection, RefusedNotificationIsOfferedAgainUntilAccepted) {
     EXPECT_EQ(Await(Online().ServerGetReferrals()), 1);
 }
 
+TEST_F(Connection, AForcedCheckSignsInAnewEvenWhileAnotherCheckRuns) {
+    SocialManager guest;
+    guest.Init();
+    guest.deviceId = "another-device-0123456789";
+    const Task<SocialStatusCode> first = guest.CheckAndInitializeSession(false);
+    const Task<SocialStatusCode> forced = guest.CheckAndInitializeSession(true);
+    ASSERT_FALSE(first.IsDone());
+    ASSERT_EQ(Await(first), Success);
+    const std::string firstToken = Stored().GetString("nakamaSession");
+    EXPECT_EQ(Await(guest.CheckAndInitializeSession(false)), Success) << "joins the forced check";
+    EXPECT_TRUE(forced.IsDone());
+    EXPECT_EQ(Await(forced), Success);
+    EXPECT_NE(Stored().GetString("nakamaSession"), firstToken);
+}
+
 TEST_F(Connection, WithoutInternetCallsQueueOnePopupAndDoNothingElse) {
     test.Game().internetAvailable = false;
     Online().ServerResetReferral();
@@ -98,7 +113,7 @@ TEST_F(Connection, WithoutInternetCallsQueueOnePopupAndDoNothingElse) {
     EXPECT_FALSE(IsAlertShown() || Orvel::Online().webView);
 }
 
-TEST_F(Connection, WebViewFollowsLinksAndClosesOnThePagesMessage) {
+TEST_F(Connection, WebViewFollowsLinksAndClosesOnThePagesMessageOrTheBackButton) {
     FileServer site;
     site.Serve("survey/start", R"(<title>Survey</title><p>Hi</p><a href="end">Next</a>)");
     site.Serve("survey/end", R"(<a href="gearbout://exit-survey?x=1">Done</a>)");
@@ -109,6 +124,12 @@ TEST_F(Connection, WebViewFollowsLinksAndClosesOnThePagesMessage) {
         player.Tap("WebViewLink");
     }
     EXPECT_FALSE(Orvel::Online().webView);
+
+    Online().ShowWebView(site.Url() + "survey/start");
+    const GameState screen = Ui().currentState;
+    player.PressKey(Key::Escape);
+    EXPECT_FALSE(Orvel::Online().webView) << "the back button closes the page";
+    EXPECT_EQ(Ui().currentState, screen) << "and nothing under it";
 }
 
 TEST(WebPage, KeepsWhatAPersonReads) {

@@ -70,6 +70,10 @@ TEST_F(SocialLayer, ANotificationIsHandledOnceAndAnUnreadableOneIsConsumed) {
     test.Game().gameReady = false;
     EXPECT_FALSE(Social().OnNotificationReceived(request));
     test.Game().gameReady = true;
+    const Handle<Main> main = Game().main;
+    Game().main = nullptr;
+    EXPECT_FALSE(Social().OnNotificationReceived(request)) << "while the game is still being set up";
+    Game().main = main;
     for (NotificationData* offered : {&broken, &request, &request})
         EXPECT_TRUE(Social().OnNotificationReceived(*offered));
     EXPECT_THAT(Alerts(), ElementsAre("User Mia want to be friend with you"));

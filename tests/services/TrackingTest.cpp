@@ -4,6 +4,7 @@
 #include "online/queries/OnlineHandler.h"
 #include "online/social/SocialManager.h"
 #include "platform/desktop/DesktopActivity.h"
+#include "protocol/Secrets.h"
 #include "services/ServicesTest.h"
 #include "services/tracking/TrackingHandler.h"
 
@@ -101,7 +102,8 @@ TEST_F(Tracking, ErrorsOfAnyThreadAreReportedOnceAndTheCredentialStaysPrivate) {
     EXPECT_EQ(ReadFile(errors), report);
 
     for (const std::filesystem::path& file : {errors, test.Host().Services().journal.Path()}) {
-        EXPECT_THAT(ReadFile(file), HasSubstr(Orvel::Social().deviceId));
+        EXPECT_THAT(ReadFile(file), HasSubstr(MaskedSecret(Orvel::Social().deviceId)));
+        EXPECT_THAT(ReadFile(file), testing::Not(HasSubstr(Orvel::Social().deviceId)));
         EXPECT_EQ(status(file).permissions(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
     }
     EXPECT_THAT(log, testing::Not(HasSubstr(Orvel::Social().deviceId)));

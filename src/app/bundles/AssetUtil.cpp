@@ -56,18 +56,24 @@ void AssetUtil::RequireFileName(const std::string& name) {
     }
 }
 
-Routine AssetUtil::CopyInitialFile(std::string targetFolder) {
+Task<bool> AssetUtil::CopyInitialFile(std::string targetFolder) {
     defaultToCopy.reset();
     const std::optional<BundleCRCList> list = BuiltInList();
-    if (!list) co_return;
+    if (!list) co_return true;
     for (const CRCData& file : list->files) {
         RequireFileName(file.fileName);
         const std::string bytes = BuiltInBundle(file.fileName).value_or("");
-        if (!bytes.empty()) WriteFile(bytes, fs::path(targetFolder) / file.fileName);
+        try {
+            if (!bytes.empty()) WriteFile(bytes, fs::path(targetFolder) / file.fileName);
+        } catch (const std::runtime_error& error) {
+            Log::Error("The built-in bundles could not be copied: {}", error.what());
+            co_return false;
+        }
         co_await NextFrame();
     }
     Orvel::Save().SetData(Parameter::BUNDLE_CRC_KEY, *list);
     defaultToCopy = list;
+    co_return true;
 }
 
 bool AssetUtil::IsBuiltInBundleBroken() {

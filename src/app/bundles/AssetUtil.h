@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "app/bundles/BundleRecords.h"
-#include "engine/flow/Routine.h"
+#include "engine/flow/Task.h"
 
 namespace gb {
 
@@ -18,8 +18,9 @@ public:
     /// Throws unless `name` is a plain file name, which cannot lead out of a folder.
     static void RequireFileName(const std::string& name);
 
-    /// Copies the bundles that ship with the game, then stores their list and keeps it as `defaultToCopy`.
-    static Routine CopyInitialFile(std::string targetFolder);
+    /// Copies the bundles that ship with the game, then stores their list and keeps it as `defaultToCopy`. False when
+    /// the disk refused a file: the list is then left as it was, so that the next start copies again.
+    static Task<bool> CopyInitialFile(std::string targetFolder);
     /// Whether a bundle that ships with the game is missing from the bundle folder, or unreadable there.
     static bool IsBuiltInBundleBroken();
 

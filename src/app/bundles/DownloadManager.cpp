@@ -1,6 +1,7 @@
 #include "app/bundles/DownloadManager.h"
 
 #include "app/bundles/AssetUtil.h"
+#include "engine/core/Log.h"
 #include "engine/net/Download.h"
 
 namespace gb {

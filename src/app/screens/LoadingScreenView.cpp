@@ -10,6 +10,7 @@
 #include "app/bundles/DownloadManager.h"
 #include "app/config/AppConfig.h"
 #include "app/framework/Orvel.h"
+#include "app/native/NativeWrapper.h"
 #include "app/save/SaveDataManager.h"
 #include "app/ui/UIManager.h"
 #include "app/util/Collections.h"
@@ -35,7 +36,10 @@ void LoadingScreenView::Init() {
 Routine LoadingScreenView::Enter(StateChangePayload payload) {
     const bool mayCopy = payload.Get<bool>(0);
     if (mayCopy && (handle.main->userData.updateUser || AssetUtil::IsBuiltInBundleBroken())) {
-        co_await AssetUtil::CopyInitialFile(AssetUtil::GetBundlePath());
+        if (!co_await AssetUtil::CopyInitialFile(AssetUtil::GetBundlePath())) {
+            handle.main->gameSupport->nativeWrapper->ShowAlert(
+                "Not saved", "The game's files could not be copied. Is the disk full?");
+        }
         if (AssetUtil::defaultToCopy) currentBundleCRC = *AssetUtil::defaultToCopy;
     }
     Finish();

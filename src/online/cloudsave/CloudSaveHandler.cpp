@@ -8,6 +8,7 @@
 #include "app/time/TimeManager.h"
 #include "engine/core/RecordJson.h"
 #include "online/social/SocialManager.h"
+#include "protocol/serverapi.pb.h"
 #include "services/tracking/TrackingHandler.h"
 
 namespace gb {
@@ -48,7 +49,29 @@ Task<> CloudSaveHandler::ProcessCloudSave(SocialStatusCode code, std::optional<S
         Log::Warning("The cloud save is left alone, since its snapshot is unreadable: {}", error.what());
         co_return;
     }
-    if (co_await Orvel::Social().CheckAndInitializeSession(true) == Success) co_await UploadLiveSave();
+    const std::string accountBefore = Orvel::Social().GetNakamaId();
+    if (co_await Orvel::Social().CheckAndInitializeSession(true) != Success) co_return;
+    // After a failed link the identity may have signed in to an account whose save nobody looked at.
+    const bool movedUnchecked = code != Success && Orvel::Social().GetNakamaId() != accountBefore;
+    if (movedUnchecked && !co_await HoldsNoSaveFromElsewhere()) {
+        Log::Info("The cloud save of the account signed in to is left alone: it was made elsewhere.");
+        co_return;
+    }
+    co_await UploadLiveSave();
+}
+
+Task<bool> CloudSaveHandler::HoldsNoSaveFromElsewhere() {
+    SocialManager& social = Orvel::Social();
+    const auto saves = co_await social.StorageListObjects(Parameter::CLOUD_SAVE_COLLECTION, social.GetNakamaId(), 1);
+    if (saves.status == Success && saves.data.empty()) co_return true;
+    const auto account = co_await social.AccountGet();
+    if (!account.Ok()) co_return false;
+    try {
+        const std::optional<CloudSaveSnapshot> snapshot = GetCloudSaveSnapshot(account.data.user.metadata);
+        co_return snapshot && snapshot->deviceId == social.deviceId;
+    } catch (const std::runtime_error&) {
+        co_return false;
+    }
 }
 
 Task<bool> CloudSaveHandler::UploadLiveSave() {

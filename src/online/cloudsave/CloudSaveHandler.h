@@ -37,6 +37,8 @@ public:
 
 private:
     Task<bool> UploadLiveSave();
+    /// Whether the account signed in to has no cloud save, or one that this device made. No answer is a no.
+    Task<bool> HoldsNoSaveFromElsewhere();
 
     Handle<Main> main;
     std::string appVersion;

@@ -116,7 +116,14 @@ Task<> LeaderboardHandler::PostAfter(std::optional<Task<>> previous, PostTournam
     request.score += data->pendingScore;
     bool isPosted = false;
     for (int attempt = 0; attempt < POST_ATTEMPTS && !isPosted; ++attempt) {
-        isPosted = (co_await Orvel::Social().TournamentPost(ToJson(request))).Ok();
+        // A throw counts as a failed attempt: else it would end this post and every later one, scores unsent.
+        try {
+            isPosted = (co_await Orvel::Social().TournamentPost(ToJson(request))).Ok();
+        } catch (const TaskCancelled&) {
+            throw;
+        } catch (const std::runtime_error& error) {
+            Log::Warning("A tournament post failed: {}", error.what());
+        }
     }
     data->pendingScore = isPosted ? 0 : request.score;
 }

@@ -83,7 +83,8 @@ void SocialHandler::Alert(const std::string& title, const FormatValue& message) 
 }
 
 bool SocialHandler::IsGameReady() const {
-    return gameManager->main->gameReady && gameManager->time->synced;
+    // The socket may deliver while start-up still waits for the configuration, before the game has its `main`.
+    return gameManager->main && gameManager->main->gameReady && gameManager->time->synced;
 }
 
 }  // namespace gb

@@ -60,8 +60,17 @@ Task<> SocialManager::ConnectServer(std::string platformServiceId, std::function
 }
 
 Task<SocialStatusCode> SocialManager::CheckAndInitializeSession(bool forceReauth) {
-    if (!sessionCheck || sessionCheck->IsDone()) sessionCheck = CheckSession(forceReauth);
+    const bool isRunning = sessionCheck && !sessionCheck->IsDone();
+    if (isRunning && (isSessionCheckForced || !forceReauth)) return *sessionCheck;
+    // The running check may have begun before a login, and so sign in to another account than the one wanted now.
+    sessionCheck = isRunning ? ForcedCheckAfter(*sessionCheck) : CheckSession(forceReauth);
+    isSessionCheckForced = forceReauth;
     return *sessionCheck;
+}
+
+Task<SocialStatusCode> SocialManager::ForcedCheckAfter(Task<SocialStatusCode> running) {
+    co_await Settle(running);
+    co_return co_await CheckSession(true);
 }
 
 Task<SocialStatusCode> SocialManager::CheckSession(bool forceReauth) {

@@ -61,7 +61,8 @@ public:
     void Init();
     /// Chooses the device id, signs in, opens the socket, and always answers.
     Task<> ConnectServer(std::string platformServiceId, std::function<void(bool)> onConnectFinished);
-    /// Makes sure of a valid session and a connected socket. A check asked for while one runs shares its outcome.
+    /// Makes sure of a valid session and a connected socket. A check asked for while one runs shares its outcome,
+    /// except that a forced check never shares an unforced one's: it signs in anew once that one is over.
     Task<SocialStatusCode> CheckAndInitializeSession(bool forceReauth);
     void OnApplicationQuit();
 
@@ -216,6 +217,7 @@ private:
     Task<> EnsureSocket();
 
     Task<SocialStatusCode> CheckSession(bool forceReauth);
+    Task<SocialStatusCode> ForcedCheckAfter(Task<SocialStatusCode> running);
     Task<> Authenticate();
     Task<SocialStatusCode> ConnectSocket(bool shouldDisconnectFirst);
     void CreateSocket();
@@ -232,6 +234,7 @@ private:
     std::string authToken;
     std::shared_ptr<RealtimeSocket> socket;
     std::optional<Task<SocialStatusCode>> sessionCheck;
+    bool isSessionCheckForced = false;
     bool initialized = false;
 
     Callbacks callbacks;

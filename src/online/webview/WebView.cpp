@@ -15,9 +15,11 @@ GB_COMPONENT(WebView);
 constexpr std::string_view MESSAGE_SCHEME = "gearbout://";
 
 void WebView::OnCreate() {
-    closeButton->onClick.Listen(this, [this] {
-        if (!onShouldClose || onShouldClose(this)) Object()->Destroy();
-    });
+    closeButton->onClick.Listen(this, [this] { RequestClose(); });
+}
+
+void WebView::RequestClose() {
+    if (!onShouldClose || onShouldClose(this)) Object()->Destroy();
 }
 
 Task<> WebView::Load(std::string url) {

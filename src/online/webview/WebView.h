@@ -31,6 +31,9 @@ public:
     /// Asked when the player wants it closed; it closes on true.
     std::function<bool(WebView*)> onShouldClose;
 
+    /// What the close button and the device's back button do.
+    void RequestClose();
+
 private:
     void OnCreate() override;
     void Show(const WebPage& page);

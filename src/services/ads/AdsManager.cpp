@@ -4,6 +4,7 @@
 #include "app/framework/Orvel.h"
 #include "online/social/SocialManager.h"
 #include "platform/Tracking.h"
+#include "protocol/Secrets.h"
 #include "services/consent/GDPRManager.h"
 
 namespace gb {
@@ -50,7 +51,7 @@ void AdsManager::Init() {
     AdNetwork& network = AdNetwork::Instance();
     network.onInitialized.Listen(this, [this] { OnMaxSdkInitialized(); });
     network.onEvent.Listen(this, [this](const AdEvent& event) { OnAdEvent(event); });
-    network.Initialize(config.GetAppLovinKey(), Orvel::Social().deviceId);
+    network.Initialize(config.GetAppLovinKey(), MaskedSecret(Orvel::Social().deviceId));
     initialized = true;
 }
 

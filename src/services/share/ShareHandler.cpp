@@ -7,19 +7,10 @@
 #include "app/native/NativeWrapper.h"
 #include "online/social/SocialManager.h"
 #include "online/socialnetwork/FBHandler.h"
+#include "protocol/Secrets.h"
 #include "services/consent/GDPRManager.h"
 
 namespace gb {
-
-namespace {
-
-/// The device id signs the player in, so a mail shows only enough of it to tell devices apart.
-std::string Masked(const std::string& deviceId) {
-    const size_t shown = std::min<size_t>(deviceId.size() / 4, 8);
-    return "..." + deviceId.substr(deviceId.size() - shown);
-}
-
-}  // namespace
 
 void ShareHandler::Init(Main& inMain) {
     gameSupport = inMain.gameSupport.get();
@@ -41,7 +32,7 @@ void ShareHandler::UpdateHelpshiftMetaData() {
     map["Product"] = "Gearbout";
     map["Platform"] = "Android";
     map["Version"] = gameSupport->nativeWrapper->GetAppVersion();
-    map["UserID"] = Masked(Orvel::Social().deviceId);
+    map["UserID"] = MaskedSecret(Orvel::Social().deviceId);
     map["NakamaID"] = Orvel::Social().GetNakamaId();
 
     const GDPRData& consent = Orvel::GDPR().data;

@@ -10,6 +10,7 @@
 #include "engine/core/RecordJson.h"
 #include "online/social/SocialManager.h"
 #include "platform/CrashReporter.h"
+#include "protocol/Secrets.h"
 #include "services/consent/GDPRManager.h"
 #include "services/social/FacebookManager.h"
 #include "services/tracking/TrackingCallbacks.h"
@@ -50,10 +51,11 @@ void TrackingManager::Init(OnReceivedAttributionData inOnReceivedAttributionData
     TrackingCallbacks::onHSDidReceiveNotificationCount.Listen(
         this, [this](const std::string& count) { OnDidReceiveNotificationCount(count); });
 
-    const std::string& deviceId = Orvel::Social().deviceId;
-    StartAttribution(deviceId);
-    CrashReporter::Instance().SetUserId(deviceId);
-    Analytics::Instance().SetUserId(deviceId);
+    // The device id signs the player in, so the services that track the player get only its masked form.
+    const std::string trackedId = MaskedSecret(Orvel::Social().deviceId);
+    StartAttribution(trackedId);
+    CrashReporter::Instance().SetUserId(trackedId);
+    Analytics::Instance().SetUserId(trackedId);
 
     const GDPRManager& consent = Orvel::GDPR();
     Orvel::Facebook().SetAdvertiserTrackingEnabled(consent.IsPrivacyDataAuthorized());
@@ -62,7 +64,7 @@ void TrackingManager::Init(OnReceivedAttributionData inOnReceivedAttributionData
 
     const AppConfig& config = AppConfig::Instance();
     Engagement::Instance().Start(config.GetDDNAKey(), config.appConfigData.DDNACollectURL,
-                                 config.appConfigData.DDNAEngageURL, deviceId);
+                                 config.appConfigData.DDNAEngageURL, trackedId);
     initialized = true;
 }
 

@@ -4,6 +4,7 @@
 #include "app/framework/Orvel.h"
 #include "app/native/NativeWrapper.h"
 #include "online/social/SocialManager.h"
+#include "protocol/Secrets.h"
 #include "services/consent/GDPRManager.h"
 #include "services/social/FacebookManager.h"
 #include "services/tracking/TrackingData.h"
@@ -27,7 +28,7 @@ void UserProperties::Init(const NativeWrapper& device, const TrackingData& inTra
 }
 
 void UserProperties::UpdateProperties() {
-    data["user_userID"] = Orvel::Social().GetTrackingId();
+    data["user_userID"] = MaskedSecret(Orvel::Social().GetTrackingId());
     SetSession();
     if (!AppConfig::Instance().isTrackingEnabled) return;
     data["user_nakamaID"] = Orvel::Social().GetNakamaId();

@@ -2,6 +2,7 @@
 #include "app/bundles/AssetUtil.h"
 #include "app/screens/LoadingScreenView.h"
 #include "engine/core/RecordJson.h"
+#include "playtest/scenarios/Services.h"
 #include "support/FileServer.h"
 
 namespace gb {
@@ -37,6 +38,24 @@ TEST_F(LoadingScreen, FetchesOnlyWhatIsStaleOrWantedAndRemembersWhatArrived) {
     ASSERT_NE(stored.GetCRCData("hats"), nullptr);
     EXPECT_EQ(stored.GetCRCData("hats")->crc, "v2");
     for (const char* absent : {"hats.manifest", "lost", "later"}) EXPECT_EQ(stored.GetCRCData(absent), nullptr);
+}
+
+TEST_F(LoadingScreen, ACopyThatTheDiskRefusesIsSaidAndTriedAgain) {
+    Boot();
+    const std::filesystem::path blocked = AssetUtil::GetBundlePath("db");
+    std::filesystem::remove(blocked);
+    std::filesystem::create_directories(blocked / "in the way");
+    test.ExpectError("could not be copied");
+    Ui().ChangeState(GameState::LoadingScreen, {true});
+    test.WaitFor("an alert", [&] { return IsAlertShown(); });
+    EXPECT_THAT(ReadAlert(test, player), testing::HasSubstr("Is the disk full?"));
+
+    std::filesystem::remove_all(blocked);
+    Ui().ChangeState(GameState::LevelMenu);
+    WaitFor(GameState::LevelMenu);
+    Ui().ChangeState(GameState::LoadingScreen, {true});
+    test.WaitFor("the copy", [&] { return !AssetUtil::IsBuiltInBundleBroken(); });
+    EXPECT_FALSE(IsAlertShown());
 }
 
 }  // namespace

@@ -11,6 +11,14 @@
 namespace gb {
 
 void BoundedFile::Append(std::string_view text) {
+    if (AppendQuietly(text)) Warn();
+}
+
+void BoundedFile::Warn() const {
+    Log::Warning("Cannot add to {}", path.string());
+}
+
+bool BoundedFile::AppendQuietly(std::string_view text) {
     if (descriptor < 0) Open();
     if (size > 0 && size + text.size() > maxBytes) {
         Close();
@@ -20,8 +28,9 @@ void BoundedFile::Append(std::string_view text) {
     }
     const bool written = write(descriptor, text.data(), text.size()) == std::ssize(text);
     if (written) size += text.size();
-    if (!written && !isFailing) Log::Warning("Cannot add to {}", path.string());
+    const bool beginsFailing = !written && !isFailing;
     isFailing = !written;
+    return beginsFailing;
 }
 
 void BoundedFile::Open() {

@@ -14,10 +14,14 @@ public:
     BoundedFile(const BoundedFile&) = delete;
     ~BoundedFile() { Close(); }
 
-    /// What cannot be written is dropped, with one warning for a run of failures.
+    /// What cannot be written is dropped, with one warning for a run of failures. The warning is logged, so append
+    /// outside any lock that a log listener may take.
     void Append(std::string_view text);
+    /// The same, but the warning is left to the caller: true when this text begins a run of failures.
+    [[nodiscard]] bool AppendQuietly(std::string_view text);
 
     const std::filesystem::path& Path() const { return path; }
+    void Warn() const;
 
 private:
     void Open();

@@ -59,10 +59,15 @@ void CrashFiles::AddLogLine(const std::string& line) {
 }
 
 void CrashFiles::ReportNonFatal(const std::string& message) {
-    const std::lock_guard lock(mutex);
+    std::unique_lock lock(mutex);
     const std::string lines = std::exchange(logLines, {});
     if (!collects || reported.size() >= MAX_REPORTS_A_RUN || !reported.insert(message).second) return;
-    errors.Append(fmt::format("{:%F %T} UTC, {}{}\n{}\n", fmt::gmtime(std::time(nullptr)), Heading(), message, lines));
+    const std::string report =
+        fmt::format("{:%F %T} UTC, {}{}\n{}\n", fmt::gmtime(std::time(nullptr)), Heading(), message, lines);
+    const bool beginsFailing = errors.AppendQuietly(report);
+    lock.unlock();
+    // Not under the lock: a thread that logs an error holds the log's lock and then waits for this one.
+    if (beginsFailing) errors.Warn();
 }
 
 }  // namespace gb
