@@ -17,8 +17,8 @@ public:
     /// Call it when a frame has been drawn. It waits for the picture to be finished.
     void Tick(const Renderer& renderer);
     /// "frame_ms_p50", "frame_ms_p99", "frame_ms_max" and "draw_calls", the most in any frame; then the medians of
-    /// "main_thread_cpu_ms" and "all_threads_cpu_ms": every thread of the process, the driver's rasterisers and any
-    /// built-in server's among them.
+    /// "main_thread_cpu_ms" (and its "main_thread_cpu_ms_max") and "all_threads_cpu_ms": every thread of the
+    /// process, the driver's rasterisers and any built-in server's among them.
     Json Report() const;
 
 private:

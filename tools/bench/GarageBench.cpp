@@ -48,13 +48,16 @@ public:
         test.WaitFor(name, done, 60);
         test.Wait(SETTLING);
         change = nullptr;
-        const double slowest = frames.Report()["frame_ms_max"];
-        worst[name] = std::max(slowest, worst.value(name, 0.0));
+        const Json figures = frames.Report();
+        worst[name] = std::max(figures["frame_ms_max"].get<double>(), worst.value(name, 0.0));
+        // The clock swings with the machine's load; the main thread's processor time much less.
+        worstCpu[name] = std::max(figures["main_thread_cpu_ms_max"].get<double>(), worstCpu.value(name, 0.0));
     }
 
     Json Report() const {
         Json report = garage.Report();
         report["change_ms_max"] = worst;
+        report["change_cpu_ms_max"] = worstCpu;
         return report;
     }
 
@@ -66,6 +69,7 @@ private:
     FrameTimes garage;
     FrameTimes* change = nullptr;
     Json worst = Json::object();
+    Json worstCpu = Json::object();
 };
 
 void Furnish(Playtest& test) {

@@ -42,6 +42,7 @@ void Renderer::Draw(Vec2 windowPixels) {
     const int64_t callsBefore = TriangleStream::DrawCalls();
     screen = Screen::PlaceIn(windowPixels);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (!isWarm) WarmUp();
     glDisable(GL_SCISSOR_TEST);
     glClearColor(INK.r, INK.g, INK.b, 1);
     glClear(GL_COLOR_BUFFER_BIT);
@@ -49,6 +50,14 @@ void Renderer::Draw(Vec2 windowPixels) {
     DrawMainView();
     painters->canvases.Draw(screen);
     drawCalls = static_cast<int>(TriangleStream::DrawCalls() - callsBefore);
+}
+
+void Renderer::WarmUp() {
+    isWarm = true;
+    RenderTarget scratch;
+    painters->views.WarmUp(scratch);
+    // Into the window, which is cleared next.
+    scratch.CopyTo({Vec2(0), Vec2(ViewPainter::WARM_UP_PIXELS)});
 }
 
 void Renderer::DrawMainView() {

@@ -33,12 +33,16 @@ public:
 private:
     struct Painters;
 
+    /// Has the driver ready the views' shaders and the copies of their pictures before the first frame, so that the
+    /// first frame to show a new kind of view takes no longer than the next.
+    void WarmUp();
     void DrawMainView();
 
     std::unique_ptr<Painters> painters;
     /// In the window's pixels.
     Area screen;
     int drawCalls = 0;
+    bool isWarm = false;
 };
 
 }  // namespace gb

@@ -62,8 +62,34 @@ void ViewPainter::Paint(const ViewContents& contents, const Viewpoint& viewpoint
     target.Begin(viewpoint.pixels);
     glClearColor(back.r * back.a, back.g * back.a, back.b * back.a, back.a);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    DrawBatches(viewpoint.pixelScale);
+    DrawParticles(contents, viewpoint);
+
+    glDepthMask(GL_TRUE);
+    glDisable(GL_DEPTH_TEST);
+    target.End();
+}
+
+void ViewPainter::WarmUp(RenderTarget& target) {
+    // Each batch but the sprites, whose shader is made ready for the sampler state of the texture it is drawn with.
+    for (ViewBatch* batch : {&batches.faceted, &batches.smooth, &batches.seeThrough, &batches.shadows,
+                             &batches.boundedShadows, &batches.halos}) {
+        for (const Vec2& corner : {Vec2(-1, -1), Vec2(1, -1), Vec2(-1, 1)}) {
+            batch->Add({Vec4(corner, 0, 1), PackColor(CLEAR), {0, 0, 0, 0}});
+        }
+        batch->ClosePolygon(3);
+    }
+    target.Begin(glm::ivec2(WARM_UP_PIXELS));
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    DrawBatches(1);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_DEPTH_TEST);
+    target.End();
+}
+
+void ViewPainter::DrawBatches(float pixelScale) {
     smooth.Use();
-    smooth.Set("scanLinePixels", SCAN_LINE_PERIOD * viewpoint.pixelScale);
+    smooth.Set("scanLinePixels", SCAN_LINE_PERIOD * pixelScale);
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -85,11 +111,6 @@ void ViewPainter::Paint(const ViewContents& contents, const Viewpoint& viewpoint
     glDisable(GL_STENCIL_TEST);
 
     Draw(batches.halos, halo);
-    DrawParticles(contents, viewpoint);
-
-    glDepthMask(GL_TRUE);
-    glDisable(GL_DEPTH_TEST);
-    target.End();
 }
 
 void ViewPainter::Trace(const ViewContents& contents, const Viewpoint& viewpoint) {

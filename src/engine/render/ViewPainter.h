@@ -17,10 +17,18 @@ public:
 
     /// Leaves the depth and stencil tests off, and blending on for premultiplied colours.
     void Paint(const ViewContents& contents, const Viewpoint& viewpoint, RenderTarget& target);
+    /// The driver readies a shader for each set of states it is drawn with when it is first so drawn, which can take
+    /// longer than a frame: this draws every batch once into `target`, which is left holding nothing of use.
+    void WarmUp(RenderTarget& target);
+
+    /// The size of a picture to warm up with: of no power of two, like those of views, which the driver tells apart.
+    static constexpr int WARM_UP_PIXELS = 3;
 
 private:
     void Trace(const ViewContents& contents, const Viewpoint& viewpoint);
     void AddSky(const Sky& sky);
+    /// All but the particles. Leaves the depth test on and depth writes off.
+    void DrawBatches(float pixelScale);
     void DrawParticles(const ViewContents& contents, const Viewpoint& viewpoint);
     void Draw(ViewBatch& batch, const ShaderProgram& program);
 
