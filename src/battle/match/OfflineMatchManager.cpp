@@ -123,7 +123,9 @@ void OfflineMatchManager::StartLateGame() {
 
 void OfflineMatchManager::UpdateRanking(const StageObject& base) {
     if (std::ranges::count(ranking, &base, &Handle<StageObject>::Get) == 0) return;
-    SettleRanking(ranking, [](const StageObject* ranked) { return ranked->boxes.size(); });
+    SettleRanking(ranking, [](const StageObject* ranked) {
+        return FillFraction(static_cast<int>(ranked->boxes.size()), ranked->boxCount);
+    });
 }
 
 int OfflineMatchManager::RankOf(int baseId) const {

@@ -43,6 +43,15 @@ TEST_F(MatchTest, ALeaderWhoIsRobbedAtTheEndIsRankedByWhatIsLeft) {
     EXPECT_EQ(Stats().matchPlayTime, Match().setMatchTime);
 }
 
+TEST_F(MatchTest, BasesOfDifferentSizesAreRankedByHowFullTheyAre) {
+    Base(0).boxCount = 100;
+    Base(1).boxCount = 1600;
+    Fill(Base(1), 96);
+    Fill(Base(0), 90);
+    EXPECT_EQ(Match().RankOf(0), 0);
+    EXPECT_EQ(Match().RankOf(1), 1);
+}
+
 TEST_F(MatchTest, AFullBaseEndsItUnlessTheClockIsHeld) {
     Fill(Base(2), Base(2).boxCount - 1);
     test.Wait(0.1);
