@@ -87,7 +87,7 @@ private:
     SceneObject* AddEntry(const std::string& kind, const std::string& displayName, const std::string& tabName);
     SceneObject* CreateButton(const std::string& displayName, Action callback, const std::string& tabName);
     void CreateInspector(const std::string& displayName, Getter callback, const std::string& tabName, bool isMirrored);
-    void CreateInput(const std::string& displayName, const Setter& finishEdit, ContentType inputType,
+    void CreateInput(const std::string& displayName, Setter finishEdit, ContentType inputType,
                      const std::string& tabName, bool allowEmpty);
     void SendInspectors();
     std::string OverlayText() const;

@@ -95,11 +95,11 @@ void DebugManager::AddInspector(const std::string& displayName, Getter callback,
     CreateInspector(displayName, std::move(callback), tabName, true);
 }
 
-void DebugManager::CreateInput(const std::string& displayName, const Setter& finishEdit, ContentType inputType,
+void DebugManager::CreateInput(const std::string& displayName, Setter finishEdit, ContentType inputType,
                                const std::string& tabName, bool allowEmpty) {
     InputField* field = AddEntry("InputField", displayName, tabName)->GetInChildren<InputField>();
     field->contentType = inputType;
-    field->onEndEdit.Listen(this, [this, finishEdit, allowEmpty](const std::string& typed) {
+    field->onEndEdit.Listen(this, [this, finishEdit = std::move(finishEdit), allowEmpty](const std::string& typed) {
         const std::string text = typed.empty() && !allowEmpty ? "0" : typed;
         finishEdit.call(text);
         debugServer.SendMessage(DebugUIDataWrapperType::InputValChange,
