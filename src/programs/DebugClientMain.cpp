@@ -44,19 +44,21 @@ int Mirror(const std::string& address, int port, const std::optional<std::filesy
 }  // namespace gb
 
 int main(int argc, char** argv) {
-    std::string address = "127.0.0.1";
-    int port = gb::DEBUG_PORT;
-    CLI::App app("Mirrors the debug panel and the log of a game started with --debug.", "gearbout-debug");
-    app.set_version_flag("--version", GEARBOUT_VERSION);
-    app.add_option("address", address, "The game's host name or address")->capture_default_str();
-    app.add_option("--port", port, "The game's debug port")->check(CLI::Range(1, 65535))->capture_default_str();
-    std::optional<std::filesystem::path> testInspectorFile;
-    app.add_option("--test-inspectors", testInspectorFile,
-                   "Test mode: show these inspector values (JSON, as the game sends them) in place of the game's")
-        ->check(CLI::ExistingFile);
-    bool verbose = false;
-    app.add_flag("--verbose", verbose, "Print the whole log, with every message that arrives");
-    CLI11_PARSE(app, argc, argv);
-    if (verbose) gb::Log::SetPrintLevel(gb::LogLevel::Info);
-    return gb::RunProgram("gearbout-debug", [&] { return gb::Mirror(address, port, testInspectorFile); });
+    return gb::RunProgram("gearbout-debug", [&] {
+        std::string address = "127.0.0.1";
+        int port = gb::DEBUG_PORT;
+        CLI::App app("Mirrors the debug panel and the log of a game started with --debug.", "gearbout-debug");
+        app.set_version_flag("--version", GEARBOUT_VERSION);
+        app.add_option("address", address, "The game's host name or address")->capture_default_str();
+        app.add_option("--port", port, "The game's debug port")->check(CLI::Range(1, 65535))->capture_default_str();
+        std::optional<std::filesystem::path> testInspectorFile;
+        app.add_option("--test-inspectors", testInspectorFile,
+                       "Test mode: show these inspector values (JSON, as the game sends them) in place of the game's")
+            ->check(CLI::ExistingFile);
+        bool verbose = false;
+        app.add_flag("--verbose", verbose, "Print the whole log, with every message that arrives");
+        CLI11_PARSE(app, argc, argv);
+        if (verbose) gb::Log::SetPrintLevel(gb::LogLevel::Info);
+        return gb::Mirror(address, port, testInspectorFile);
+    });
 }

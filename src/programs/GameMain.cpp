@@ -128,27 +128,30 @@ int Play(const CommandLine& commandLine) {
 }  // namespace gb
 
 int main(int argc, char** argv) {
-    gb::CommandLine commandLine;
-    CLI::App app("Gearbout: build a robot, and fight for boxes.", "gearbout");
-    app.set_version_flag("--version", GEARBOUT_VERSION);
-    app.add_option("--data-dir", commandLine.dataFolder, "Where progress is kept (~/.local/share/gearbout)")
-        ->type_name("DIR");
-    app.add_option("--config", commandLine.configFile, "A settings file: see docs/settings.example.conf")
-        ->type_name("FILE");
-    app.add_option("--size", commandLine.size, "The window's size")->type_name("WxH");
-    app.add_flag("--verbose", commandLine.verbose, "Print the whole log, not only warnings and errors");
-    gb::Tools& tools = commandLine.tools;
-    CLI::Option_group& qa = *app.add_option_group("Debug and QA", "See docs/debug.md");
-    qa.add_flag("--debug", tools.debug, "Start the debug panel, the log console and the remote mirror");
-    qa.add_option("--debug-port", tools.debugSettings.port, "The mirror's port")->check(CLI::Range(0, 65535));
-    auto* peers = qa.add_option("--debug-peer", tools.debugSettings.peers, "Another machine that may use the mirror")
-                      ->check(CLI::ValidIPV4);
-    qa.add_option("--debug-address", tools.debugSettings.address, "Where the mirror listens (127.0.0.1)")
-        ->check(CLI::ValidIPV4)
-        ->needs(peers);
-    qa.add_flag("--autoplay", tools.autoplay, "Start the auto-play bot, at 25 times the speed");
-    qa.add_flag("--social-test", tools.socialTest, "Add the social calls' test bench to the scene");
-    qa.add_flag("--validate-bundles", tools.validateBundles, "Start on the bundle validation screen");
-    CLI11_PARSE(app, argc, argv);
-    return gb::RunProgram("gearbout", [&] { return gb::Play(commandLine); });
+    return gb::RunProgram("gearbout", [&] {
+        gb::CommandLine commandLine;
+        CLI::App app("Gearbout: build a robot, and fight for boxes.", "gearbout");
+        app.set_version_flag("--version", GEARBOUT_VERSION);
+        app.add_option("--data-dir", commandLine.dataFolder, "Where progress is kept (~/.local/share/gearbout)")
+            ->type_name("DIR");
+        app.add_option("--config", commandLine.configFile, "A settings file: see docs/settings.example.conf")
+            ->type_name("FILE");
+        app.add_option("--size", commandLine.size, "The window's size")->type_name("WxH");
+        app.add_flag("--verbose", commandLine.verbose, "Print the whole log, not only warnings and errors");
+        gb::Tools& tools = commandLine.tools;
+        CLI::Option_group& qa = *app.add_option_group("Debug and QA", "See docs/debug.md");
+        qa.add_flag("--debug", tools.debug, "Start the debug panel, the log console and the remote mirror");
+        qa.add_option("--debug-port", tools.debugSettings.port, "The mirror's port")->check(CLI::Range(0, 65535));
+        auto* peers =
+            qa.add_option("--debug-peer", tools.debugSettings.peers, "Another machine that may use the mirror")
+                ->check(CLI::ValidIPV4);
+        qa.add_option("--debug-address", tools.debugSettings.address, "Where the mirror listens (127.0.0.1)")
+            ->check(CLI::ValidIPV4)
+            ->needs(peers);
+        qa.add_flag("--autoplay", tools.autoplay, "Start the auto-play bot, at 25 times the speed");
+        qa.add_flag("--social-test", tools.socialTest, "Add the social calls' test bench to the scene");
+        qa.add_flag("--validate-bundles", tools.validateBundles, "Start on the bundle validation screen");
+        CLI11_PARSE(app, argc, argv);
+        return gb::Play(commandLine);
+    });
 }

@@ -73,6 +73,7 @@ std::optional<Json> ReadToken(std::string_view token) {
         Json claims = ParseJson(DecodeBase64(token.substr(0, dot)));
         if (claims.is_object()) return std::optional<Json>(std::in_place, std::move(claims));
     } catch (const std::runtime_error&) {
+        return std::nullopt;
     }
     return std::nullopt;
 }

@@ -18,6 +18,7 @@ std::optional<SocialToken> SocialToken::Verify(std::string_view token, std::stri
         SocialToken result = claims->get<SocialToken>();
         if (!result.userId.empty() && result.expiresAt > nowSeconds) return result;
     } catch (const Json::exception&) {
+        return std::nullopt;
     }
     return std::nullopt;
 }

@@ -20,7 +20,7 @@ constexpr int IDLE_WAIT_MILLISECONDS = 60'000;
 class Transfer {
 public:
     Transfer(const HttpRequest& request, TaskSource<HttpResponse> source) : source(std::move(source)) {
-        for (const auto& [name, value] : request.headers) AddHeader(name + ": " + value);
+        for (const auto& [name, value] : request.headers) AddHeader(fmt::format("{}: {}", name, value));
         AddHeader("Expect:");
         curl_easy_setopt(handle, CURLOPT_HTTPHEADER, headers);
         curl_easy_setopt(handle, CURLOPT_URL, request.url.c_str());
@@ -132,7 +132,7 @@ private:
 
 }  // namespace
 
-Task<HttpResponse> SendHttp(HttpRequest request) {
+Task<HttpResponse> SendHttp(const HttpRequest& request) {
     static HttpThread thread;
     TaskSource<HttpResponse> source;
     Task<HttpResponse> task = source.GetTask();

@@ -30,7 +30,7 @@ struct HttpResponse {
 };
 
 /// Completes with whatever status the peer answered; fails with NetworkError when there is no answer.
-Task<HttpResponse> SendHttp(HttpRequest request);
+Task<HttpResponse> SendHttp(const HttpRequest& request);
 
 /// Escapes a value for a URL's path or query.
 std::string EscapeUrlPart(std::string_view text);

@@ -15,9 +15,10 @@ namespace gb {
 
 /// The whole game on its built-in server, not yet started.
 class ShellTest : public testing::Test {
-protected:
+public:
     ~ShellTest() override { EXPECT_THAT(test.Errors(), testing::IsEmpty()); }
 
+protected:
     void Boot() {
         test.StartGame();
         WaitUntilReady();

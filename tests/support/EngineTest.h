@@ -29,10 +29,11 @@ struct TestContent : AssetSource {
 
 /// An undrawn engine on a manual clock. A logged error fails the test unless the test takes it from `errors`.
 class EngineTest : public testing::Test {
+public:
+    ~EngineTest() override { EXPECT_THAT(errors.Take(), testing::IsEmpty()); }
+
 protected:
     static constexpr double FRAME = 1.0 / 60;
-
-    ~EngineTest() override { EXPECT_THAT(errors.Take(), testing::IsEmpty()); }
 
     void Frames(int count = 1, double secondsEach = FRAME) {
         for (int i = 0; i < count; ++i) {

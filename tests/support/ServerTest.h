@@ -21,7 +21,7 @@ namespace gb {
 constexpr std::chrono::seconds PATIENCE{120};
 
 template <class T>
-T Await(Task<T> task) {
+T Await(const Task<T>& task) {
     while (!task.IsDone()) {
         if (!MainThread::WaitForPendingWork(2 * PATIENCE)) throw std::logic_error("a network call hangs");
         MainThread::Instance().Drain();
@@ -119,11 +119,13 @@ struct TestPlayer {
 
 /// The real server on loopback and a manual clock, and the real client. A logged error fails the test.
 class ServerTest : public testing::Test {
+public:
+    ~ServerTest() override { EXPECT_THAT(errors.Take(), testing::IsEmpty()); }
+
 protected:
     static constexpr int64_t DAY = 24 * 3600;
 
     ServerTest() { Launch(Options()); }
-    ~ServerTest() override { EXPECT_THAT(errors.Take(), testing::IsEmpty()); }
 
     server::ServerOptions Options() {
         return {.dataFolder = folder.Path(),

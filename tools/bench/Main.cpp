@@ -49,21 +49,21 @@ Json Summary(const Json& report, double peakMebibytes) {
 }  // namespace gb
 
 int main(int argc, char** argv) {
-    const std::filesystem::path sources = GEARBOUT_SOURCE_FOLDER;
-    const std::map<std::string, std::function<gb::Json()>> benches{
-        {"boot", gb::MeasureBoot},
-        {"garage", gb::MeasureGarage},
-        {"match", gb::MeasureMatch},
-        {"scene", [&] { return gb::MeasureScene(sources / "tools/bench/Scene.xml"); }},
-        {"server", [&] { return gb::MeasureServerStartUp(sources / "content/Server"); }},
-    };
-
-    std::vector<std::string> wanted;
-    CLI::App app("Measures the game's speed. The last line is one JSON object.");
-    app.add_option("benches", wanted, "All of them when none is named")->check(CLI::IsMember(benches));
-    CLI11_PARSE(app, argc, argv);
-
     return gb::RunProgram("gearbout-bench", [&] {
+        const std::filesystem::path sources = GEARBOUT_SOURCE_FOLDER;
+        const std::map<std::string, std::function<gb::Json()>> benches{
+            {"boot", gb::MeasureBoot},
+            {"garage", gb::MeasureGarage},
+            {"match", gb::MeasureMatch},
+            {"scene", [&] { return gb::MeasureScene(sources / "tools/bench/Scene.xml"); }},
+            {"server", [&] { return gb::MeasureServerStartUp(sources / "content/Server"); }},
+        };
+
+        std::vector<std::string> wanted;
+        CLI::App app("Measures the game's speed. The last line is one JSON object.");
+        app.add_option("benches", wanted, "All of them when none is named")->check(CLI::IsMember(benches));
+        CLI11_PARSE(app, argc, argv);
+
         if (wanted.size() == 1) {
             std::puts(gb::Json({{wanted[0], benches.at(wanted[0])()}}).dump().c_str());
             return 0;

@@ -17,6 +17,7 @@ namespace {
 /// Returns 0 or an errno value.
 int Spawn(const std::vector<std::string>& command, int output, pid_t& child) {
     std::vector<char*> arguments;
+    arguments.reserve(command.size() + 1);
     for (const std::string& argument : command) arguments.push_back(const_cast<char*>(argument.c_str()));
     arguments.push_back(nullptr);
 

@@ -36,7 +36,7 @@ void AddFonts(const BuildFolders& folders, std::vector<Rule>& rules) {
 void AddAtlases(const BuildFolders& folders, std::vector<Rule>& rules) {
     const fs::path sources = folders.content / "Atlas";
     for (const fs::directory_entry& entry : fs::directory_iterator(sources)) {
-        const fs::path folder = entry.path();
+        const fs::path& folder = entry.path();
         if (!entry.is_directory() || folder.filename() == "Shared") continue;
         const std::string stem = folders.output / "Atlas" / folder.filename();
         // A sprite may use a drawing of any folder.

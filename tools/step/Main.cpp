@@ -105,20 +105,20 @@ void Author(const Options& options) {
 }  // namespace gb
 
 int main(int argc, char** argv) {
-    gb::Options options;
-    CLI::App app("Loads a tutorial step onto mocks of the overlay, changes one of them, and saves the step.");
-    app.add_option("file", options.file, "A file of content/Tutorial/")->required();
-    app.add_option("step", options.index, "From 0; one past the last adds a step")->required();
-    auto* mock = app.add_option("--mock", options.mock,
-                                "Switch on and change Spotlight, Hand, TextBlur, Text, ArrowShort or ArrowLong");
-    app.add_option("--position", options.position, "X Y, from its anchor or the step's target")->needs(mock);
-    app.add_option("--size", options.size, "Width and height")->needs(mock);
-    app.add_option("--text", options.text, "The name of a CopyEnum member")->needs(mock);
-    app.add_flag("--off", options.off, "Switch it off instead")->needs(mock);
-    app.add_option("--shot", options.shot, "Save a PNG of the mocks");
-    app.add_flag("--save", options.save, "Write the step back to the file");
-    CLI11_PARSE(app, argc, argv);
     return gb::RunProgram("gearbout-step", [&] {
+        gb::Options options;
+        CLI::App app("Loads a tutorial step onto mocks of the overlay, changes one of them, and saves the step.");
+        app.add_option("file", options.file, "A file of content/Tutorial/")->required();
+        app.add_option("step", options.index, "From 0; one past the last adds a step")->required();
+        auto* mock = app.add_option("--mock", options.mock,
+                                    "Switch on and change Spotlight, Hand, TextBlur, Text, ArrowShort or ArrowLong");
+        app.add_option("--position", options.position, "X Y, from its anchor or the step's target")->needs(mock);
+        app.add_option("--size", options.size, "Width and height")->needs(mock);
+        app.add_option("--text", options.text, "The name of a CopyEnum member")->needs(mock);
+        app.add_flag("--off", options.off, "Switch it off instead")->needs(mock);
+        app.add_option("--shot", options.shot, "Save a PNG of the mocks");
+        app.add_flag("--save", options.save, "Write the step back to the file");
+        CLI11_PARSE(app, argc, argv);
         gb::Author(options);
         return 0;
     });

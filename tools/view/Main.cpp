@@ -49,17 +49,17 @@ void View(const Options& options) {
 }  // namespace gb
 
 int main(int argc, char** argv) {
-    gb::Options options;
-    CLI::App app("Shows a template without the game. A model needs a camera beside it.");
-    app.add_option("template", options.stage.path, "A resource path, or an .xml file anywhere")->required();
-    app.add_option("--sources", options.stage.sources,
-                   "Read XML from this folder (content/) ahead of the built content");
-    app.add_option("--trigger", options.stage.triggers, "Set on every animator that knows it");
-    app.add_option("--size", options.size, "The window, as WxH");
-    app.add_option("--shot", options.shot, "Save a PNG instead of opening a window");
-    app.add_option("--seconds", options.seconds, "How long to run before the shot");
-    CLI11_PARSE(app, argc, argv);
     return gb::RunProgram("gearbout-view", [&] {
+        gb::Options options;
+        CLI::App app("Shows a template without the game. A model needs a camera beside it.");
+        app.add_option("template", options.stage.path, "A resource path, or an .xml file anywhere")->required();
+        app.add_option("--sources", options.stage.sources,
+                       "Read XML from this folder (content/) ahead of the built content");
+        app.add_option("--trigger", options.stage.triggers, "Set on every animator that knows it");
+        app.add_option("--size", options.size, "The window, as WxH");
+        app.add_option("--shot", options.shot, "Save a PNG instead of opening a window");
+        app.add_option("--seconds", options.seconds, "How long to run before the shot");
+        CLI11_PARSE(app, argc, argv);
         gb::View(options);
         return 0;
     });

@@ -7,8 +7,10 @@
 
 namespace gb {
 
+// The check would take the copy off, but a listener told may add or remove listeners while the loop runs.
 template <class Listener>
-void InputManager::Tell(std::vector<Entry<Listener>> entries, void (Listener::*event)(Vec2), Vec2 value) {
+void InputManager::Tell(std::vector<Entry<Listener>> entries,  // NOLINT(performance-unnecessary-value-param)
+                        void (Listener::*event)(Vec2), Vec2 value) {
     for (const Entry<Listener>& entry : entries) {
         if (entry.owner) (entry.listener->*event)(value);
     }

@@ -67,6 +67,7 @@ private:
         entries.push_back({owner, listener});
     }
 
+    /// Tells a copy of `entries`, so that a listener may add or remove listeners.
     template <class Listener>
     static void Tell(std::vector<Entry<Listener>> entries, void (Listener::*event)(Vec2), Vec2 value);
 

@@ -25,6 +25,10 @@ public:
     }
 
 private:
+    // Only T may derive from it: Instance() makes a T.
+    friend T;
+    PersistentSingletonBehaviour() = default;
+
     static inline Handle<T> instance;
 };
 

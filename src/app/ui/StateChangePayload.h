@@ -23,7 +23,7 @@ struct StateChangePayload {
 
     /// For a value that may be left out.
     template <class T>
-    T GetOr(size_t index, T fallback) const {
+    T GetOr(size_t index, const T& fallback) const {
         return index < vals.size() ? Get<T>(index) : fallback;
     }
 

@@ -22,6 +22,7 @@ std::vector<T> CreateArray(const T& value, int count) {
 template <class T, class Convert>
 auto ToArray(const std::vector<T>& items, Convert convert) {
     std::vector<std::invoke_result_t<Convert, const T&>> converted;
+    converted.reserve(items.size());
     for (const T& item : items) converted.push_back(convert(item));
     return converted;
 }

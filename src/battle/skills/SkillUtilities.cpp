@@ -129,10 +129,11 @@ void SkillUtilities::KnockBack(CharacterController& robot, Vec3 contactPoint, fl
     const Vec3 stop = GetStopPosition(contactPoint, robot.Object()->Position(), range, false);
     if (robot.currentState != CharacterState::Dead) robot.currentState = CharacterState::Hit;
     Tween::KillAll(robot.rigidbody);
-    Tween::BodyMove(robot.rigidbody, stop, Parameter::KNOCK_BACK_DURATION).OnComplete(&robot, [&robot, onEnd] {
-        if (robot.currentState == CharacterState::Hit) robot.currentState = CharacterState::Normal;
-        if (onEnd) onEnd();
-    });
+    Tween::BodyMove(robot.rigidbody, stop, Parameter::KNOCK_BACK_DURATION)
+        .OnComplete(&robot, [&robot, onEnd = std::move(onEnd)] {
+            if (robot.currentState == CharacterState::Hit) robot.currentState = CharacterState::Normal;
+            if (onEnd) onEnd();
+        });
 }
 
 void SkillUtilities::FastMove(CharacterController& robot, Vec3 stopPosition, Action onEnd) {

@@ -114,6 +114,7 @@ void DebugClientView::DrawEntry(DebugClient::Entry& entry) {
         }
     } else if (entry.type == DebugCommandType::Dropdown) {
         std::vector<const char*> options;
+        options.reserve(entry.dropdown.options.size());
         for (const std::string& option : entry.dropdown.options) options.push_back(option.c_str());
         if (ImGui::Combo("##dropdown", &entry.selected, options.data(), static_cast<int>(options.size()))) {
             client.Select(entry, entry.selected);

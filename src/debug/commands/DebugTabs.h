@@ -32,7 +32,8 @@ protected:
     }
 
     void AddInspector(const std::string& label, std::function<FormatValue()> read, std::string handlerName = {}) {
-        panel.AddInspector(label, {std::move(handlerName), [read] { return FormatOne(read()); }}, tab);
+        panel.AddInspector(label, {std::move(handlerName), [read = std::move(read)] { return FormatOne(read()); }},
+                           tab);
     }
 
     /// `value` must last as long as the panel.
@@ -46,7 +47,7 @@ protected:
     template <class Number>
     void AddNumber(const std::string& label, std::string setterName, std::string getterName, Number& value,
                    Action onChanged = {}) {
-        const auto set = [&value, onChanged](const std::string& text) {
+        const auto set = [&value, onChanged = std::move(onChanged)](const std::string& text) {
             const std::optional<Number> number = ReadNumber<Number>(text);
             if (!number) return;
             value = *number;

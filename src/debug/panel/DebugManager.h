@@ -31,12 +31,12 @@ public:
         std::vector<std::pair<std::string, Handle<SceneObject>>> searchable;
     };
 
-    void AddButton(const std::string& displayName, DebugCallback<void()> callback, const std::string& tabName,
+    void AddButton(const std::string& displayName, const DebugCallback<void()>& callback, const std::string& tabName,
                    bool searchable = false);
     /// Runs the callback once, with the initial value.
-    void AddSlider(const std::string& displayName, DebugCallback<void(float)> callback, float minValue, float maxValue,
-                   float initialValue, const std::string& tabName);
-    void AddDropdown(const std::string& displayName, DebugCallback<void(int)> callback,
+    void AddSlider(const std::string& displayName, const DebugCallback<void(float)>& callback, float minValue,
+                   float maxValue, float initialValue, const std::string& tabName);
+    void AddDropdown(const std::string& displayName, const DebugCallback<void(int)>& callback,
                      const std::vector<std::string>& options, int initialIndex, const std::string& tabName);
     void AddInspector(const std::string& displayName, Getter callback, const std::string& tabName);
     /// Unless `allowEmpty`, an empty text is passed on as "0".

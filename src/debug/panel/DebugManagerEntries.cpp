@@ -32,8 +32,8 @@ SceneObject* DebugManager::CreateButton(const std::string& displayName, Action c
     return entry;
 }
 
-void DebugManager::AddButton(const std::string& displayName, DebugCallback<void()> callback, const std::string& tabName,
-                             bool searchable) {
+void DebugManager::AddButton(const std::string& displayName, const DebugCallback<void()>& callback,
+                             const std::string& tabName, bool searchable) {
     SceneObject* entry = CreateButton(displayName, callback.call, tabName);
     if (searchable) Tab(tabName).searchable.emplace_back(displayName, entry);
     Tab(tabName).mirrorItems.push_back({DebugCommandType::Button, displayName, callback.name});
@@ -42,7 +42,7 @@ void DebugManager::AddButton(const std::string& displayName, DebugCallback<void(
     };
 }
 
-void DebugManager::AddSlider(const std::string& displayName, DebugCallback<void(float)> callback, float minValue,
+void DebugManager::AddSlider(const std::string& displayName, const DebugCallback<void(float)>& callback, float minValue,
                              float maxValue, float initialValue, const std::string& tabName) {
     const DebugUISliderData data{callback.name, minValue, maxValue, initialValue};
     SceneObject* entry = AddEntry("Slider", displayName, tabName);
@@ -63,7 +63,7 @@ void DebugManager::AddSlider(const std::string& displayName, DebugCallback<void(
     });
 }
 
-void DebugManager::AddDropdown(const std::string& displayName, DebugCallback<void(int)> callback,
+void DebugManager::AddDropdown(const std::string& displayName, const DebugCallback<void(int)>& callback,
                                const std::vector<std::string>& options, int initialIndex, const std::string& tabName) {
     Dropdown* dropdown = AddEntry("Dropdown", displayName, tabName)->Get<Dropdown>();
     dropdown->options = options;
@@ -99,7 +99,7 @@ void DebugManager::CreateInput(const std::string& displayName, Setter finishEdit
                                const std::string& tabName, bool allowEmpty) {
     InputField* field = AddEntry("InputField", displayName, tabName)->GetInChildren<InputField>();
     field->contentType = inputType;
-    field->onEndEdit.Listen(this, [this, finishEdit, allowEmpty](const std::string& typed) {
+    field->onEndEdit.Listen(this, [this, finishEdit = std::move(finishEdit), allowEmpty](const std::string& typed) {
         const std::string text = typed.empty() && !allowEmpty ? "0" : typed;
         finishEdit.call(text);
         debugServer.SendMessage(DebugUIDataWrapperType::InputValChange,

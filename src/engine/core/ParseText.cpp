@@ -16,8 +16,9 @@ namespace {
 template <class Number>
 void ParseNumber(std::string_view text, Number& value, std::string_view expected) {
     const std::string_view digits = Trim(text);
-    const char* end = digits.data() + digits.size();
-    const auto result = std::from_chars(digits.data(), end, value);
+    const char* begin = digits.data();
+    const char* end = begin + digits.size();
+    const auto result = std::from_chars(begin, end, value);
     if (result.ec != std::errc() || result.ptr != end || !std::isfinite(value)) Refuse(text, expected);
 }
 

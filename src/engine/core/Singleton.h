@@ -10,7 +10,8 @@ namespace gb {
 template <class T>
 class Singleton {
 public:
-    Singleton(const Singleton&) = delete;
+    // The check takes a deleted constructor for one that builds a Singleton; it builds nothing.
+    Singleton(const Singleton&) = delete;  // NOLINT(bugprone-crtp-constructor-accessibility)
     Singleton& operator=(const Singleton&) = delete;
 
     static bool Exists() { return instance != nullptr; }
@@ -19,14 +20,15 @@ public:
         return *static_cast<T*>(instance);
     }
 
-protected:
+private:
+    // Only T may derive from Singleton<T>: Instance() casts to it.
+    friend T;
     Singleton() {
         if (instance) throw std::logic_error("there is a " + TypeName(typeid(T)) + " already");
         instance = this;
     }
     ~Singleton() { instance = nullptr; }
 
-private:
     static inline Singleton* instance = nullptr;
 };
 

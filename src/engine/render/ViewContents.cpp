@@ -46,22 +46,22 @@ void ViewContents::VisitChildren(const SceneObject& parent, const PlacedModel& a
 void ViewContents::Visit(const SceneObject& object, PlacedModel placed) {
     const size_t firstModel = models.size();
     for (const auto& owned : object.Components()) {
-        const Component* component = owned.get();
-        if (const auto* model = dynamic_cast<const Model*>(component)) {
+        const Component& component = *owned;
+        if (const auto* model = dynamic_cast<const Model*>(&component)) {
             placed.look = model->LookBelow(placed.look);
             placed.mesh = model->GetMesh();
             if (placed.mesh && model->IsEnabled()) models.push_back(placed);
-        } else if (!component->IsEnabled()) {
+        } else if (!component.IsEnabled()) {
             continue;
-        } else if (const auto* system = dynamic_cast<const ParticleSystem*>(component)) {
+        } else if (const auto* system = dynamic_cast<const ParticleSystem*>(&component)) {
             particles.push_back({system, placed.placement});
-        } else if (const auto* catcher = dynamic_cast<const ShadowCatcher*>(component)) {
+        } else if (const auto* catcher = dynamic_cast<const ShadowCatcher*>(&component)) {
             placed.ground = grounds.size();
             grounds.push_back({catcher->color, placed.placement[3], catcher->radius});
             for (size_t i = firstModel; i < models.size(); ++i) models[i].ground = placed.ground;
         } else {
-            if (!sky) sky = dynamic_cast<const Sky*>(component);
-            if (!camera) camera = dynamic_cast<const Camera*>(component);
+            if (!sky) sky = dynamic_cast<const Sky*>(&component);
+            if (!camera) camera = dynamic_cast<const Camera*>(&component);
         }
     }
     VisitChildren(object, placed);

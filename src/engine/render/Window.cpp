@@ -160,6 +160,7 @@ void Window::Handle(const SDL_Event& event) {
             }
             return;
         case SDL_TEXTINPUT: return Input::SendText(event.text.text);
+        default: return;  // the game takes no other event
     }
 }
 
@@ -169,6 +170,7 @@ void Window::HandleWindowEvent(const SDL_Event& event) {
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
         case SDL_WINDOWEVENT_SHOWN: minimised = false; return;
+        default: return;  // size changes are read each frame
     }
 }
 

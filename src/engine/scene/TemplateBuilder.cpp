@@ -31,8 +31,8 @@ bool IsRecordOf(const std::vector<Field>& fields, std::string_view name) {
 void TemplateBuilder::Build(const Element& element, SceneObject& root) {
     BuildObject(element, root);
     for (const auto& [component, source, fields] : components) SetFields(*source, fields, *component->Object());
-    for (const auto& [component, source, fields] : components) {
-        source->Blame("content", [&] { component->ReadTemplate(*source); });
+    for (const Added& added : components) {
+        added.source->Blame("content", [&added] { added.component->ReadTemplate(*added.source); });
     }
 }
 

@@ -20,6 +20,8 @@ private:
     static void* Find(const char* name);
 
 public:
+// `name` is joined to `::`, so it cannot stand in parentheses.
+// NOLINTNEXTLINE(bugprone-macro-parentheses)
 #define GB_VIDEO_FUNCTION(name) decltype(&::name) name = reinterpret_cast<decltype(&::name)>(Find(#name))
     GB_VIDEO_FUNCTION(av_channel_layout_default);
     GB_VIDEO_FUNCTION(av_dict_free);

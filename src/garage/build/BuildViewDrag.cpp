@@ -60,7 +60,8 @@ void BuildView::OnBeginDragPart(const PartsDB& dragged) {
     Layout::ApplyAll();
 }
 
-void BuildView::LiftPart(std::shared_ptr<BotPartInUse> part) {
+// Holds the part itself: putting it away may drop the caller's hold on it, and it is read afterwards.
+void BuildView::LiftPart(std::shared_ptr<BotPartInUse> part) {  // NOLINT(performance-unnecessary-value-param)
     if (informationView->isShowing) informationView->HidePartInfo();
     isListStale = PutPartToInventory(part);
     OnBeginDragPart(gameManager->db->GetPartsDb(part->id));
@@ -84,8 +85,9 @@ void BuildView::OnDragPart() {
     imageModel->Object()->SetPosition(Vec3(Input::PointerPosition() + Vec2(0, LIFT), 0));
     if (selectedSlot) {
         imageModelResetDelay = TINT_SECONDS;
-    } else if (imageModelResetDelay > 0 && (imageModelResetDelay -= Time::Delta()) <= 0) {
-        imageModel->SetData(draggedPartGrid);
+    } else if (imageModelResetDelay > 0) {
+        imageModelResetDelay -= Time::Delta();
+        if (imageModelResetDelay <= 0) imageModel->SetData(draggedPartGrid);
     }
 
     const Vec2 anchor = raycastSource->Position();
@@ -167,7 +169,8 @@ void BuildView::PutPartToSlot(int slotIndex) {
     RefreshParts(true);
 }
 
-bool BuildView::PutPartToInventory(std::shared_ptr<BotPartInUse> part) {
+// Takes its own hold on the part, which the erase below may drop the last other hold on.
+bool BuildView::PutPartToInventory(std::shared_ptr<BotPartInUse> part) {  // NOLINT(performance-unnecessary-value-param)
     if (std::erase(CurrentBot().botParts, part) == 0) return false;
     gameManager->inventory->AddToInventory(GarageInventoryType::Part, part->id, 1, false);
     RefreshParts(false);

@@ -49,7 +49,9 @@ void RequireAccess(const Call& call, const std::string& channelId) {
 }
 
 Hub::Filter MembersOf(std::string channelId) {
-    return [channelId](const Connection& connection) { return connection.channels.contains(channelId); };
+    return [channelId = std::move(channelId)](const Connection& connection) {
+        return connection.channels.contains(channelId);
+    };
 }
 
 api::ChannelMessage StoreMessage(World& world, const std::string& channelId, const std::string& senderId, int code,
@@ -89,7 +91,7 @@ Json Join(Call& call) {
     Connection& self = *call.connection;
     const std::string id = ChannelNamedBy(call);
     RequireAccess(call, id);
-    const api::Channel channel{id, call.world.hub.Presences(MembersOf(id))};
+    api::Channel channel{id, call.world.hub.Presences(MembersOf(id))};
     if (self.channels.contains(id)) return channel;
     Require(self.channels.size() < MAX_CHANNELS, CONFLICT, "the player is in too many channels");
 

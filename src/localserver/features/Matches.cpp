@@ -24,7 +24,7 @@ constexpr int64_t EMPTY_SECONDS = 60;
 constexpr size_t STATE_BYTES = 64 << 10;
 
 Hub::Filter PlayersOf(std::string matchId) {
-    return [matchId](const Connection& connection) { return connection.matchId == matchId; };
+    return [matchId = std::move(matchId)](const Connection& connection) { return connection.matchId == matchId; };
 }
 
 Hub::Filter Only(const Connection& receiver) {
@@ -100,7 +100,7 @@ Json Join(Call& call) {
     Require(world.matches.contains(id), NOT_FOUND, "there is no such match");
     std::vector<api::Presence> players =
         world.hub.Presences([&](const Connection& other) { return other.matchId == id && &other != &self; });
-    const api::Match match{id, players};
+    api::Match match{id, players};
     if (self.matchId == id) return match;
     MatchRoom& room = world.matches.at(id);
     Require(!room.started, CONFLICT, "the match has started");

@@ -106,8 +106,8 @@ Task<> LeaderboardHandler::TournamentJoin(std::string userName) {
 Task<> LeaderboardHandler::TournamentPost(std::string tournamentId, int64_t score, std::string userName,
                                           bool forceError) {
     const int avatarId = IsLoggedIn() ? Parameter::NAKAMA_PROFILE_PICTURE : 0;
-    lastPost =
-        PostAfter(lastPost, {tournamentId, score, userName, Orvel::Social().GetNakamaId(), avatarId, forceError});
+    lastPost = PostAfter(lastPost, {std::move(tournamentId), score, std::move(userName), Orvel::Social().GetNakamaId(),
+                                    avatarId, forceError});
     return *lastPost;
 }
 

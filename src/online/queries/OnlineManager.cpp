@@ -51,15 +51,16 @@ Task<std::optional<GetServerSettingsResponse>> OnlineManager::ServerGetServerSet
 
 Task<std::optional<AddReferralResponse>> OnlineManager::ServerAddReferral(std::string referralId,
                                                                           std::string installedId) {
-    return Ask<AddReferralResponse>("add_referral", ToJsonValue(AddReferralRequest{referralId, installedId}));
+    return Ask<AddReferralResponse>("add_referral",
+                                    ToJsonValue(AddReferralRequest{std::move(referralId), std::move(installedId)}));
 }
 
-Task<std::optional<ResetReferralResponse>> OnlineManager::ServerResetReferral(std::string) {
+Task<std::optional<ResetReferralResponse>> OnlineManager::ServerResetReferral(const std::string&) {
     return Ask<ResetReferralResponse>("reset_referral", Json::object());
 }
 
 Task<std::optional<ClaimPromoCodeResponse>> OnlineManager::ServerClaimPromoCode(std::string promoCodeId) {
-    return Ask<ClaimPromoCodeResponse>("claim_promocode", ToJsonValue(ClaimPromoCodeRequest{promoCodeId}));
+    return Ask<ClaimPromoCodeResponse>("claim_promocode", ToJsonValue(ClaimPromoCodeRequest{std::move(promoCodeId)}));
 }
 
 void OnlineManager::ShowWebView(const std::string& url, Action onShouldClose, WebView::PageFinished onPageFinished,

@@ -32,7 +32,7 @@ public:
     Task<std::optional<GetServerSettingsResponse>> ServerGetServerSettings();
     Task<std::optional<AddReferralResponse>> ServerAddReferral(std::string referralId, std::string installedId);
     /// The server goes by the session, so the id is not sent.
-    Task<std::optional<ResetReferralResponse>> ServerResetReferral(std::string userId);
+    Task<std::optional<ResetReferralResponse>> ServerResetReferral(const std::string& userId);
     Task<std::optional<ClaimPromoCodeResponse>> ServerClaimPromoCode(std::string promoCodeId);
 
     // The web view

@@ -113,7 +113,7 @@ public:
     Task<SocialResult<std::string>> UploadCloudSave(std::string saveData, std::string previewData);
     Task<SocialResult<std::string>> DownloadCloudSave();
     Task<SocialStatusCode> UploadProfilePic(std::string profPicData);
-    Task<SocialResult<std::string>> DownloadProfilePic(std::string nakamaId);
+    Task<SocialResult<std::string>> DownloadProfilePic(const std::string& nakamaId);
 
     // Accounts. A search that finds nobody succeeds.
 

@@ -26,7 +26,10 @@ Task<SocialResult<std::vector<SocialUserData>>> SocialManager::AccountGetMany(st
 
 Task<SocialStatusCode> SocialManager::AccountUpdate(std::string username, std::string displayName,
                                                     std::string avatarUrl) {
-    return Call([=, this] { return client->UpdateAccount(CurrentSession(), username, displayName, avatarUrl); });
+    return Call(
+        [this, username = std::move(username), displayName = std::move(displayName), avatarUrl = std::move(avatarUrl)] {
+            return client->UpdateAccount(CurrentSession(), username, displayName, avatarUrl);
+        });
 }
 
 Task<SocialResult<std::vector<SocialUserData>>> SocialManager::AccountSearch(std::string username) {
@@ -35,7 +38,7 @@ Task<SocialResult<std::vector<SocialUserData>>> SocialManager::AccountSearch(std
 }
 
 Task<SocialResult<std::vector<SocialUserData>>> SocialManager::AccountFBSearch(std::string fbId) {
-    return AccountFBSearch(Texts{fbId});
+    return AccountFBSearch(Texts{std::move(fbId)});
 }
 
 Task<SocialResult<std::vector<SocialUserData>>> SocialManager::AccountFBSearch(Texts fbIds) {
@@ -44,7 +47,7 @@ Task<SocialResult<std::vector<SocialUserData>>> SocialManager::AccountFBSearch(T
 }
 
 Task<SocialResult<std::string>> SocialManager::GetPlayerProfile(std::string payload) {
-    return SocketRPC("get_player_profile", payload);
+    return SocketRPC("get_player_profile", std::move(payload));
 }
 
 Task<SocialResult<std::optional<SocialUserData>>> SocialManager::LinkFacebookAccount(std::string userId,

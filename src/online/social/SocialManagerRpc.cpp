@@ -25,7 +25,9 @@ Task<SocialResult<std::string>> SocialManager::SocketRPC(std::string rpcId, std:
 
 Task<SocialResult<std::string>> SocialManager::ClientRPC(std::string rpcId, std::string payload) {
     const std::string httpKey = AppConfig::Instance().GetNakamaHttpKey(false);
-    return Call([=, this] { return client->Rpc(httpKey, rpcId, payload); });
+    return Call([this, httpKey, rpcId = std::move(rpcId), payload = std::move(payload)] {
+        return client->Rpc(httpKey, rpcId, payload);
+    });
 }
 
 Task<SocialStatusCode> SocialManager::TrackKafka(std::string, Json payload) {

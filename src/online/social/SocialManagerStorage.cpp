@@ -8,7 +8,8 @@ using gearbout_server::StorageData;
 
 Task<SocialStatusCode> SocialManager::StorageWriteObject(std::string inCollection, std::string inKey,
                                                          std::string inValue, int inPermissionRead) {
-    const api::StorageObject object{inCollection, inKey, inValue, static_cast<api::ReadPermission>(inPermissionRead)};
+    const api::StorageObject object{std::move(inCollection), std::move(inKey), std::move(inValue),
+                                    static_cast<api::ReadPermission>(inPermissionRead)};
     return Call([=, this] { return client->WriteStorageObjects(CurrentSession(), {object}); });
 }
 
@@ -47,11 +48,11 @@ Task<SocialResult<std::string>> SocialManager::DownloadCloudSave() {
 }
 
 Task<SocialStatusCode> SocialManager::UploadProfilePic(std::string profPicData) {
-    return StorageWriteObject(Parameter::PROFILE_PICTURE_COLLECTION, GetNakamaId(), profPicData,
+    return StorageWriteObject(Parameter::PROFILE_PICTURE_COLLECTION, GetNakamaId(), std::move(profPicData),
                               static_cast<int>(api::ReadPermission::Public));
 }
 
-Task<SocialResult<std::string>> SocialManager::DownloadProfilePic(std::string nakamaId) {
+Task<SocialResult<std::string>> SocialManager::DownloadProfilePic(const std::string& nakamaId) {
     return StorageReadObject(Parameter::PROFILE_PICTURE_COLLECTION, nakamaId, nakamaId);
 }
 

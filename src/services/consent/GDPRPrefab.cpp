@@ -115,7 +115,7 @@ void GDPRPrefab::HideAllPanels() {
 }
 
 void GDPRPrefab::Move(Handle<RectTransform> from, Handle<RectTransform> to, bool moveToRight) {
-    if (!isAnimating) StartRoutine(MovePanels(from, to, moveToRight));
+    if (!isAnimating) StartRoutine(MovePanels(std::move(from), std::move(to), moveToRight));
 }
 
 Routine GDPRPrefab::MovePanels(Handle<RectTransform> from, Handle<RectTransform> to, bool moveToRight) {

@@ -97,7 +97,7 @@ Routine TUT_Garage::CreateThePart() {
         research.OnCreateButtonPressed();
     });
     co_await Breathe();
-    co_await PickFirstTile({0, 100}, SMALL_TEXT, CopyEnum::TUTORIAL_BLUEPRINT_SELECT, *research.informationView);
+    co_await PickFirstTile({0, 100}, SMALL_TEXT, CopyEnum::TUTORIAL_BLUEPRINT_SELECT, research.informationView);
     FirstTile().interactable = false;
     co_await Breathe();
 
@@ -136,7 +136,7 @@ Routine TUT_Garage::FitThePart() {
     BuildView& editor = *garage->buildView;
     const InformationView& card = *editor.informationView;
     const int held = Held(GarageInventoryType::Part);
-    co_await PickFirstTile({0, 50}, LARGE_TEXT, CopyEnum::TUTORIAL_PART_DETAIL, card);
+    co_await PickFirstTile({0, 50}, LARGE_TEXT, CopyEnum::TUTORIAL_PART_DETAIL, editor.informationView);
     co_await Breathe();
 
     Say({0, 760}, LARGE_TEXT, CopyEnum::TUTORIAL_PART_EQUIP);
@@ -199,13 +199,13 @@ Routine TUT_Garage::WaitForTutorialLevel3() {
     garage->OnButtonPlayPressed();
 }
 
-Routine TUT_Garage::PickFirstTile(Vec2 textPosition, Vec2 textSize, CopyEnum text, const PartCard& card) {
+Routine TUT_Garage::PickFirstTile(Vec2 textPosition, Vec2 textSize, CopyEnum text, Handle<const PartCard> card) {
     InventoryView& list = *garage->inventoryView;
     list.scrollArea->interactable = list.allowItemDrag = false;
     Spotlight(FirstTile().Object());
     PointAt(FirstTile().Object(), {200, 200}, HandDirection::DownLeft);
     Say(textPosition, textSize, text);
-    co_await Until([&] { return card.isShowing; });
+    co_await Until([card] { return card->isShowing; });
     list.scrollArea->interactable = list.allowItemDrag = true;
 }
 

@@ -29,7 +29,7 @@ private:
     Routine GoToBattle();
     Routine WaitForTutorialLevel3();
 
-    Routine PickFirstTile(Vec2 textPosition, Vec2 textSize, CopyEnum text, const PartCard& card);
+    Routine PickFirstTile(Vec2 textPosition, Vec2 textSize, CopyEnum text, Handle<const PartCard> card);
     Routine Breathe() const;
     void Say(Vec2 position, Vec2 size, CopyEnum text, SpeakerExpression expression = SpeakerExpression::Default,
              bool showContinue = false) const;

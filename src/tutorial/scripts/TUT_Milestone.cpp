@@ -24,7 +24,7 @@ Routine TUT_Milestone::Run() {
     TrackStep(18, "milestone_intro_started");
     const Handle<RewardsMilestonePopup> road = game.ui->CurrentPopup<RewardsMilestonePopup>();
     road->closeButton->interactable = false;
-    if (road->milestoneItems.at(0)->currentButtonClaim) co_await ClaimTheReward(*road);
+    if (road->milestoneItems.at(0)->currentButtonClaim) co_await ClaimTheReward(road);
 
     ShowUI(4);
     co_await WaitForCoverTap();
@@ -44,22 +44,22 @@ Routine TUT_Milestone::OpenTheRoad() {
     co_await Until([this] { return game.ui->currentPopupState == PopupState::TrophyMilestone; });
 }
 
-Routine TUT_Milestone::ClaimTheReward(RewardsMilestonePopup& road) {
-    road.isAutoScrolling = false;
-    road.ScrollToPosition(0);
-    co_await Until([&] { return !road.isAutoScrolling; });
+Routine TUT_Milestone::ClaimTheReward(Handle<RewardsMilestonePopup> road) {
+    road->isAutoScrolling = false;
+    road->ScrollToPosition(0);
+    co_await Until([road] { return !road->isAutoScrolling; });
     Overlay().HideBlockOverlay();
-    const RewardMilestoneItemUI& row = *road.milestoneItems[0];
-    ShowUI(1, row.rewardBig->Object());
-    ShowUI(2, row.currentButtonClaim->Object());
-    road.scrollRect->interactable = false;
-    co_await Until([&] { return !row.currentButtonClaim->interactable; });
+    const Handle<RewardMilestoneItemUI> row = road->milestoneItems.at(0);
+    ShowUI(1, row->rewardBig->Object());
+    ShowUI(2, row->currentButtonClaim->Object());
+    road->scrollRect->interactable = false;
+    co_await Until([row] { return !row->currentButtonClaim->interactable; });
     Overlay().HideAll();
     Overlay().ShowBlockOverlay();
 
     co_await Until([this] { return game.ui->currentPopupState == PopupState::TrophyMilestoneClaim; });
     Overlay().HideBlockOverlay();
-    road.scrollRect->interactable = true;
+    road->scrollRect->interactable = true;
     ShowUI(3);
     co_await Until([this] { return IsClaimed(); });
     Overlay().HideAll();

@@ -20,7 +20,7 @@ public:
 
 private:
     Routine OpenTheRoad();
-    Routine ClaimTheReward(RewardsMilestonePopup& road);
+    Routine ClaimTheReward(Handle<RewardsMilestonePopup> road);
     bool IsClaimed() const;
 };
 

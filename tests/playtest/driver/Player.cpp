@@ -43,7 +43,7 @@ void Player::Tap(std::string_view path) {
     TapWhenReady(std::string(path), [path] { return Find(path); });
 }
 
-void Player::Tap(Handle<SceneObject> object) {
+void Player::Tap(const Handle<SceneObject>& object) {
     TapWhenReady(object->name, [object] { return object.Get(); });
 }
 

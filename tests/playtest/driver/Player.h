@@ -31,7 +31,7 @@ public:
 
     /// Each waits until it can be tapped and has come to rest.
     void Tap(std::string_view path);
-    void Tap(Handle<SceneObject> object);
+    void Tap(const Handle<SceneObject>& object);
     void Tap(const Component* control) { Tap(control->Object()); }
     void TapAt(Vec2 point);
 

@@ -34,7 +34,7 @@ struct PlaytestOptions {
 /// saying what was expected. Player (Player.h) has the hands.
 class Playtest {
 public:
-    explicit Playtest(PlaytestOptions options);
+    explicit Playtest(PlaytestOptions wanted);
     ~Playtest();
 
     /// Sets the host up and leaves the game unstarted, for a scenario that first writes a save or stops the server.

@@ -1,18 +1,16 @@
 #include "playtest/scenarios/RealGame.h"
 
 #include <fcntl.h>
-#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <stdexcept>
 #include <string_view>
 #include <utility>
 
 #include "engine/core/Files.h"
-
-extern char** environ;
 
 namespace gb {
 namespace {

@@ -35,6 +35,7 @@ std::vector<SpriteSource> ReadFolder(const fs::path& folder) {
     }
     if (byName.empty()) throw std::runtime_error(fmt::format("{}: it holds no SVG file.", folder.string()));
     std::vector<SpriteSource> sources;
+    sources.reserve(byName.size());
     for (auto& [name, source] : byName) sources.push_back(std::move(source));
     return sources;
 }
@@ -62,6 +63,7 @@ std::vector<AtlasSprite> RasteriseAll(const std::vector<SpriteSource>& sources, 
         }
     };
     std::vector<std::future<void>> workers;
+    workers.reserve(PARALLEL_PROCESSES);
     for (int i = 0; i < PARALLEL_PROCESSES; ++i) workers.push_back(std::async(std::launch::async, work));
     for (std::future<void>& worker : workers) worker.get();
     return sprites;

@@ -71,6 +71,7 @@ double MidiLength(std::string_view bytes) {
     Cursor header = file.Chunk();
     header.Take(4);  // format and track count
     const std::uint32_t ticksPerBeat = header.Number(2);
+    if (ticksPerBeat == 0) throw std::runtime_error("the tune has no ticks per beat");
 
     std::set<std::uint32_t> tempos;
     std::uint32_t beats = 0;

@@ -28,7 +28,7 @@ void SocialDialog::Show(const std::string& message, const std::vector<SocialAcco
     if (emptyNote) emptyNote->SetActive(accounts.empty());
     for (const SocialAccount& account : accounts) Guarded([&] { AddRow(account); });
     confirmButton->interactable = !list;
-    confirmButton->onClick.Listen(this, [this, choice] {
+    confirmButton->onClick.Listen(this, [this, choice = std::move(choice)] {
         if (!IsClosing()) *choice = TickedIds();
         Close();
     });
