@@ -2,7 +2,6 @@
 // connection and the client's first call, then sends each line of the input as a message and hangs up.
 // The messages answer that call (its "cid" is 1), or are events that the handlers decode.
 
-#include <atomic>
 #include <mutex>
 #include <thread>
 
@@ -89,9 +88,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     gb::RealtimeSocket socket({.host = "127.0.0.1", .port = server.Port()},
                               {std::chrono::seconds(20), std::chrono::seconds(20), std::chrono::seconds(20)});
     const auto ignore = [](const auto&) {};
-    std::atomic<bool> isClosed = false;
-    socket.SetHandlers({.closed = [&] { isClosed = true; },
-                        .error = ignore,
+    socket.SetHandlers({.error = ignore,
                         .streamState = ignore,
                         .notification = ignore,
                         .channelMessage = ignore,
@@ -104,9 +101,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!Await(connecting)) __builtin_trap();
     gb::Task<std::string> call = socket.Rpc("get_time", "{}");
     if (!Await(call)) __builtin_trap();
-    // The stand-in hangs up by itself. Closing from this end while the client is refusing a bad frame can leave the
-    // close waiting for ever, a fault of its own that this target is not for.
-    for (int wait = 0; !isClosed && wait < 20'000; ++wait) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    // Closing while the stand-in still talks: the close must end whatever arrives meanwhile.
     gb::Task<void> closing = socket.Close();
     if (!Await(closing)) __builtin_trap();
     socket.SetHandlers({});

@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+#include <boost/asio/bind_cancellation_slot.hpp>
+#include <boost/asio/cancellation_signal.hpp>
 #include <boost/asio/co_spawn.hpp>
 #include <boost/asio/detached.hpp>
 #include <boost/asio/redirect_error.hpp>
@@ -33,11 +35,11 @@ public:
 
     PeerStream& Peer() { return stream.next_layer(); }
 
-    /// Cuts the connection unless ReadMessages has begun by then.
+    /// Cuts the connection unless ReadMessages has begun by then, or, once closing, unless the close is over.
     void AbortAfter(Duration wait) {
         deadline.expires_after(wait);
         deadline.async_wait([weak = weak_from_this()](ErrorCode cancelled) {
-            if (const auto self = weak.lock(); self && !cancelled) self->Peer().Abort();
+            if (const auto self = weak.lock(); self && !cancelled) self->Cut();
         });
     }
 
@@ -50,7 +52,11 @@ public:
         stream.read_message_max(maxBytes);
         ErrorCode error;
         for (beast::flat_buffer buffer;; buffer.clear()) {
-            co_await stream.async_read(buffer, asio::redirect_error(asio::use_awaitable, error));
+            reading = true;
+            co_await stream.async_read(
+                buffer,
+                asio::bind_cancellation_slot(stopReading.slot(), asio::redirect_error(asio::use_awaitable, error)));
+            reading = false;
             if (error) break;
             onMessage(beast::buffers_to_string(buffer.data()));
         }
@@ -91,14 +97,34 @@ private:
                 co_await self->stream.async_write(asio::buffer(self->queue.front()), asio::use_awaitable);
                 self->queuedBytes -= self->queue.front().size();
             }
-            if (self->closing) co_await self->stream.async_close(websocket::close_code::normal, asio::use_awaitable);
+            if (self->closing) {
+                self->closingStream = true;
+                co_await self->stream.async_close(
+                    websocket::close_code::normal,
+                    asio::bind_cancellation_slot(self->stopClosing.slot(), asio::use_awaitable));
+                self->closingStream = false;
+            }
             self->writing = false;
         } catch (const boost::system::system_error&) {
+            self->closingStream = false;
             self->Peer().Abort();
         }
     }
 
+    /// Closing the socket wakes every operation that waits on it, but not those that wait on each other inside the
+    /// stream: when a read refuses a bad frame while our close is sending its own, each holds what the other needs.
+    /// Only cancelling them ends both.
+    void Cut() {
+        if (reading) stopReading.emit(asio::cancellation_type::terminal);
+        if (closingStream) stopClosing.emit(asio::cancellation_type::terminal);
+        Peer().Abort();
+    }
+
     asio::steady_timer deadline;
+    asio::cancellation_signal stopReading;
+    asio::cancellation_signal stopClosing;
+    bool reading = false;
+    bool closingStream = false;
     std::deque<std::string> queue;
     size_t queuedBytes = 0;
     bool writing = false;
