@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <stdexcept>
 #include <unordered_map>
 
 namespace gb {
@@ -65,6 +66,9 @@ Hull::Hull(const Shape& shape, float grain) : style(shape.style) {
 }
 
 void Hull::AddFace(const std::vector<int>& face) {
+    // Faces and corners are numbered in 16 bits, which a hull of primitives never comes near.
+    if (faces.size() >= 0xFFFF || corners.size() + face.size() > 0xFFFF)
+        throw std::length_error("a hull may have at most 65535 faces and corners");
     const Vec3 area = AreaVector(points, face);
     const Vec3 normal = area == Vec3(0) ? UP : glm::normalize(area);
     faces.push_back({Vec4(normal, -glm::dot(normal, points[face[0]])), static_cast<uint16_t>(corners.size()),
@@ -74,7 +78,8 @@ void Hull::AddFace(const std::vector<int>& face) {
 
 void Hull::FindEdges() {
     std::unordered_map<uint32_t, uint16_t> faceAlong;
-    for (uint16_t index = 0; index < faces.size(); ++index) {
+    for (size_t faceIndex = 0; faceIndex < faces.size(); ++faceIndex) {
+        const auto index = static_cast<uint16_t>(faceIndex);
         const Face& face = faces[index];
         for (int i = 0; i < face.count; ++i) {
             const uint16_t from = corners[face.first + i];
