@@ -86,6 +86,7 @@ std::vector<ParticleQuad> ParticleSystem::Quads(const Mat4& placement) const {
     std::erase_if(flight.particles,
                   [now](const Particle& particle) { return now >= particle.birth + particle.lifetime; });
     std::vector<ParticleQuad> quads;
+    quads.reserve(flight.particles.size());
     for (const Particle& particle : flight.particles) {
         quads.push_back(QuadOf(particle, static_cast<float>(now - particle.birth), placement));
     }

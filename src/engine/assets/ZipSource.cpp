@@ -40,6 +40,7 @@ std::string ZipSource::Read(std::string_view file) const {
 
 std::vector<std::string> ZipSource::Names() const {
     std::vector<std::string> names;
+    names.reserve(files.size());
     for (const auto& [file, bytes] : files) names.push_back(file);
     return names;
 }

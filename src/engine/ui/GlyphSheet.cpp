@@ -23,6 +23,7 @@ std::vector<float> Spread(const std::vector<float>& seeds, glm::ivec2 size) {
         float own, distance;
     };
     std::vector<Nearest> field;
+    field.reserve(seeds.size());
     for (const float seed : seeds) field.push_back({0, 0, seed, seed});
     for (const int step : {1, -1}) {
         const int neighbours[4][2] = {{-step, 0}, {-step, -step}, {0, -step}, {step, -step}};
@@ -41,6 +42,7 @@ std::vector<float> Spread(const std::vector<float>& seeds, glm::ivec2 size) {
         }
     }
     std::vector<float> distances;
+    distances.reserve(field.size());
     for (const Nearest& nearest : field) distances.push_back(nearest.distance);
     return distances;
 }
