@@ -60,6 +60,7 @@ TutorialData& TutorialHandle::Data() const {
 
 std::vector<TutorialData> TutorialManager::Records(int flags) {
     std::vector<TutorialData> records;
+    records.reserve(COUNT);
     for (int i = 0; i < COUNT; ++i) records.push_back({flags, Util::Hash(EnumName(static_cast<TutorialEvent>(i)))});
     return records;
 }
@@ -107,15 +108,15 @@ void TutorialManager::ShowTutorial(TutorialHandle& handle) {
     StopCoroutine();
     currTutorial = handle.tutorialEvent;
     tutorialTime = 0;
-    currentCoroutine = gameManager->StartRoutine(RunTutorial(handle));
+    currentCoroutine = gameManager->StartRoutine(RunTutorial(handle.tutorialEvent));
 }
 
-Routine TutorialManager::RunTutorial(TutorialHandle& handle) {
-    gameManager->main->gameSupport->trackingHandler->TrackTutorialStart(static_cast<int>(handle.tutorialEvent),
-                                                                        EnumName(handle.tutorialEvent), 0);
+Routine TutorialManager::RunTutorial(TutorialEvent tutorialEvent) {
+    gameManager->main->gameSupport->trackingHandler->TrackTutorialStart(static_cast<int>(tutorialEvent),
+                                                                        EnumName(tutorialEvent), 0);
     running = true;
-    co_await handle.tutorial->Run();
-    if (!IsDone(handle.tutorialEvent)) FinishTutorial(handle);
+    co_await HandleOf(tutorialEvent).tutorial->Run();
+    if (!IsDone(tutorialEvent)) FinishTutorial(HandleOf(tutorialEvent));
     CleanUp();
 }
 

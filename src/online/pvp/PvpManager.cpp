@@ -73,6 +73,7 @@ void PvpManager::OnMatchState(const api::MatchState& state) {
             case pb::OPCODE_UPDATE: return UpdateVelocityAndPosition(Decode<pb::PacketUpdate>(state.state));
             case pb::OPCODE_TIMER: return OnUpdateMatchTimer(Decode<pb::PacketTimer>(state.state));
             case pb::OPCODE_REJECTED: return OnRejected();
+            default: return;  // The other op codes only go to the server.
         }
     } catch (const std::runtime_error& error) {
         Log::Warning("Dropped a match packet of op code {}: {}", state.opCode, error.what());
