@@ -38,13 +38,13 @@ void Premultiply(Bitmap& bitmap) {
 
 std::shared_ptr<Texture> Texture::Load(AssetLibrary& library, const std::string& path) {
     const std::string file = path + std::string(EXTENSION);
-    std::string bytes = library.Source()->Read(file);
-    const glm::ivec2 size = ReadPngSize(bytes, file);
+    const glm::ivec2 size = ReadPngSize(library.Source()->Read(file), file);
     auto texture = std::make_shared<Texture>(size.x, size.y);
     texture->hasMipmaps = true;
-    texture->readPixels = [file, bytes = std::move(bytes)] {
+    // Read again when wanted, rather than holding every picture's file in memory for as long as the game runs.
+    texture->readPixels = [file, source = library.Source()] {
         try {
-            return Bitmap::Decode(bytes, file);
+            return Bitmap::Decode(source->Read(file), file);
         } catch (const std::runtime_error& error) {
             Log::Error("{}", error.what());
             return Bitmap(1, 1);
