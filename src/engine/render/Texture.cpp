@@ -1,5 +1,6 @@
 #include "engine/render/Texture.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/assets/AssetLibrary.h"
@@ -32,6 +33,13 @@ void Premultiply(Bitmap& bitmap) {
         if (pixel[3] == 255) continue;
         for (int channel = 0; channel < 3; ++channel) pixel[channel] = (pixel[channel] * pixel[3] + 127) / 255;
     }
+}
+
+/// Up to LAST_MIPMAP, and no level smaller than one texel.
+int MipmapLevels(const Bitmap& bitmap) {
+    int levels = 1;
+    while (levels <= LAST_MIPMAP && std::max(bitmap.width, bitmap.height) >> levels > 0) ++levels;
+    return levels;
 }
 
 }  // namespace
@@ -83,8 +91,15 @@ void Texture::Upload() {
     isUploaded = true;
     Bitmap bitmap = readPixels ? readPixels() : Bitmap(width, height);
     if (readPixels) Premultiply(bitmap);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 bitmap.pixels.data());
+    if (hasMipmaps) {
+        // Room for the levels drawn from and no more: the driver would otherwise keep every level down to 1x1.
+        glTexStorage2D(GL_TEXTURE_2D, MipmapLevels(bitmap), GL_RGBA8, bitmap.width, bitmap.height);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                        bitmap.pixels.data());
+    } else {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     bitmap.pixels.data());
+    }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, hasMipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
