@@ -1,6 +1,6 @@
 #include "engine/ui/Slider.h"
 
-#include <cmath>
+#include <algorithm>
 
 #include "engine/scene/ComponentType.h"
 #include "engine/ui/Image.h"
@@ -20,7 +20,7 @@ void SetAnchorsAlong(RectTransform& rect, int axis, float low, float high) {
 GB_COMPONENT(Slider);
 
 void Slider::SetValue(float newValue) {
-    newValue = std::max(minValue, std::min(wholeNumbers ? std::round(newValue) : newValue, maxValue));
+    newValue = std::max(minValue, std::min(newValue, maxValue));
     if (std::exchange(value, newValue) != newValue) onValueChanged.Emit(newValue);
 }
 
