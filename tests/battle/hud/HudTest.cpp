@@ -10,6 +10,7 @@
 #include "battle/hud/VirtualJoystick.h"
 #include "battle/match/CameraController.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Model.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -173,6 +174,27 @@ TEST_F(HudTest, OverheadViewsStayWithTheirOwnersAndMakeRoomForOneAnother) {
     for (int id : {1, 2, 3}) {
         EXPECT_NEAR(crowded[id].x, apart[id].x, 0.5f) << "robot " << id << "'s plate stays over it";
     }
+}
+
+TEST_F(HudTest, WhatHidesThePlayersRobotFadesAndComesBackWhenItHasDrivenOn) {
+    const auto opacity = [](const StageObject& object) {
+        float least = 1;
+        for (const Model* model : object.Object()->GetAllInChildren<Model>()) least = std::min(least, model->Opacity());
+        return least;
+    };
+    CharacterController& robot = Put(0, {0, 0, 0});
+    // The camera looks north and down: a tree just south of the robot stands in front of it.
+    const StageObject& tree = Put(ObjectType::Tree, {0, 0, -2.5f});
+    const StageObject& rover = Base(0);
+    test.Wait(0.5);
+    EXPECT_LT(opacity(tree), 0.5f);
+    EXPECT_EQ(opacity(rover), 1) << "what is not in the way stays solid";
+
+    // Parked in its rover.
+    robot.SetPosition(Where(rover), FromEuler(Vec3(0)));
+    test.Wait(0.5);
+    EXPECT_EQ(opacity(tree), 1);
+    EXPECT_LT(opacity(rover), 0.5f);
 }
 
 TEST_F(HudTest, TheOverheadHealthRoundsUpAndNeverShowsBelowZero) {
