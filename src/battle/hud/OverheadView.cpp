@@ -47,10 +47,15 @@ bool OverheadView::IsOwnerInSight() const {
 }
 
 Area OverheadView::Footprint() const {
+    if (pieces.empty()) {
+        for (RectTransform* rect : Object()->GetAllInChildren<RectTransform>()) {
+            if (rect->Size().x > 0 && rect->Size().y > 0) pieces.emplace_back(rect);
+        }
+    }
     Area footprint{Vec2(Object()->Position()), Vec2(0)};
-    for (const RectTransform* rect : Object()->GetAllInChildren<RectTransform>()) {
+    for (const RectTransform* rect : pieces) {
+        if (!rect || !rect->Object()->IsActiveInHierarchy()) continue;
         const Area area = rect->WorldArea();
-        if (!rect->Object()->IsActiveInHierarchy() || area.size.x <= 0 || area.size.y <= 0) continue;
         if (footprint.size == Vec2(0)) footprint = area;
         const Vec2 low = glm::min(footprint.min, area.min);
         footprint = {low, glm::max(footprint.Max(), area.Max()) - low};

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/scene/Component.h"
 
 namespace gb {
 
 class GameManager;
+class RectTransform;
 
 /// A piece of the battle screen that hangs over something in the arena, at CHAR_FLOAT_OBJ_OFFSET. The battle screen
 /// moves it after the camera has moved, every frame, so that it does not tremble against the arena, and lets those
@@ -39,6 +42,8 @@ private:
     /// Seconds of lag.
     float followSmooth = 0.3f;
     Handle<SceneObject> followed;
+    /// Its pieces that have a size, found once: the sparks that fly into it are left out.
+    mutable std::vector<Handle<RectTransform>> pieces;
     Vec3 velocity{0};
     Vec3 room{0};
     Vec3 roomVelocity{0};

@@ -1,6 +1,7 @@
 #include "battle/match/OccluderFade.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "battle/arena/StageManager.h"
 #include "battle/arena/StageObject.h"
@@ -19,15 +20,47 @@ constexpr float FADED = 0.35f;
 /// Seconds from solid to faded, and back.
 constexpr float FADE_SECONDS = 0.2f;
 
-/// Whether the model's bounds lie on the line from the camera to that point, nearer the camera.
+/// Units from its middle to the farthest corner of the largest arena object, a rover with its load: objects that
+/// stand farther from the line to the camera are not looked into.
+constexpr float LARGEST_REACH = 5;
+/// Units a pixel of the battle camera spans, about: the detail whose shapes are tested.
+constexpr float GRAIN = 1.0f / 32;
+
+/// Whether the ray from `origin` along `way` passes through the convex shape, all in its model's space.
+bool Crosses(const Hull& hull, Vec3 origin, Vec3 way) {
+    float enter = 0;
+    float leave = std::numeric_limits<float>::max();
+    for (const Hull::Face& face : hull.faces) {
+        const float outside = glm::dot(face.plane, Vec4(origin, 1));
+        const float rate = glm::dot(Vec3(face.plane), way);
+        if (rate == 0) {
+            if (outside > 0) return false;
+            continue;
+        }
+        const float at = -outside / rate;
+        if (rate < 0) enter = std::max(enter, at);
+        if (rate > 0) leave = std::min(leave, at);
+        if (enter > leave) return false;
+    }
+    return true;
+}
+
+/// Whether the model lies on the line from that point to the camera.
 bool Hides(const Model& model, Vec3 point, Vec3 towardsScene) {
     const Mat4& placement = model.Object()->WorldMatrix();
     const Ball& bounds = model.GetMesh()->Bounds();
-    const Vec3 center = placement * Vec4(bounds.center, 1);
-    const Vec3 fromPoint = center - point;
+    const Vec3 fromPoint = Vec3(placement * Vec4(bounds.center, 1)) - point;
     const float nearer = -glm::dot(fromPoint, towardsScene);
     const Vec3 across = fromPoint + towardsScene * nearer;
-    return nearer > 0 && glm::length(across) < bounds.radius * LargestScale(placement);
+    const float radius = bounds.radius * LargestScale(placement);
+    if (nearer < -radius || glm::length(across) > radius) return false;
+
+    const Mat4 toModel = glm::inverse(placement);
+    const Vec3 origin = toModel * Vec4(point, 1);
+    const Vec3 way = glm::mat3(toModel) * -towardsScene;
+    return std::ranges::any_of(model.GetMesh()->Hulls(GRAIN), [&](const Hull& hull) {
+        return hull.style.form == Form::Convex && Crosses(hull, origin, way);
+    });
 }
 
 }  // namespace
@@ -37,6 +70,9 @@ void OccluderFade::Update(Vec3 towardsScene, const SceneObject& robot, const Sta
     std::vector<Model*> hiding;
     const auto look = [&](const StageObject* object) {
         if (!object || !object->Object()->IsActiveInHierarchy()) return;
+        const Vec3 fromPoint = object->Object()->Position() - point;
+        const float nearer = -glm::dot(fromPoint, towardsScene);
+        if (nearer < -LARGEST_REACH || glm::length(fromPoint + towardsScene * nearer) > LARGEST_REACH) return;
         for (Model* model : object->Object()->GetAllInChildren<Model>()) {
             if (model->GetMesh() && model->Object()->IsActiveInHierarchy() && Hides(*model, point, towardsScene)) {
                 hiding.emplace_back(model);
