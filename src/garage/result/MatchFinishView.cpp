@@ -1,6 +1,9 @@
 #include "garage/result/MatchFinishView.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
+#include <optional>
 
 #include "app/GameManager.h"
 #include "app/GameSupport.h"
@@ -23,6 +26,8 @@
 #include "battle/robot/CharacterController.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/ViewContents.h"
+#include "engine/render/mesh/Mesh.h"
 #include "engine/scene/ComponentType.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -42,6 +47,71 @@ namespace {
 
 /// Seconds between one robot or tile and the next.
 constexpr float BEAT = 0.2f;
+
+/// From the crown's middle to the bottom of its band, less a little so that it sinks into the paint.
+constexpr float CROWN_SEAT = 0.15f;
+
+/// How far from the robot's middle the crown's band finds its footing, in the robot's units.
+constexpr float CROWN_FOOTING = 0.25f;
+
+/// Where the upright line through `at` leaves the convex hull, in the robot's space; nothing when it misses it.
+std::optional<float> TopAbove(Vec3 at, const Hull& hull, const Mat4& placement) {
+    const Mat4 toHull = glm::inverse(placement);
+    const Vec4 origin = toHull * Vec4(at, 1);
+    const Vec4 up = toHull * Vec4(0, 1, 0, 0);
+    float low = -std::numeric_limits<float>::max(), high = -low;
+    for (const Hull::Face& face : hull.faces) {
+        // Inside where rise * y + outside <= 0.
+        const float rise = glm::dot(face.plane, up);
+        const float outside = glm::dot(face.plane, origin);
+        if (std::abs(rise) < 1e-6f) {
+            if (outside > 0) return std::nullopt;
+        } else if (rise > 0) {
+            high = std::min(high, -outside / rise);
+        } else {
+            low = std::max(low, -outside / rise);
+        }
+    }
+    if (low > high) return std::nullopt;
+    return high;
+}
+
+/// Whether the crown can rest on the shape, which is no ear, rod or spike that would poke through it: its longest
+/// side is at most twice its middle one.
+bool IsBroad(const Hull& hull) {
+    Vec3 min(std::numeric_limits<float>::max()), max = -min;
+    for (const Vec3 point : hull.points) {
+        min = glm::min(min, point);
+        max = glm::max(max, point);
+    }
+    Vec3 size = max - min;
+    std::sort(&size[0], &size[0] + 3);
+    return size[2] <= 2 * size[1];
+}
+
+/// The top of the highest broad shape under the crown's band, in the robot's space: its middle and a ring around it.
+float HeadTop(const SceneObject& robot) {
+    std::vector<Vec3> footing{Vec3(0)};
+    for (int i = 0; i < 8; ++i) {
+        const float angle = glm::radians(45.0f * static_cast<float>(i));
+        footing.emplace_back(std::cos(angle) * CROWN_FOOTING, 0, std::sin(angle) * CROWN_FOOTING);
+    }
+    float top = 0;
+    for (const ViewContents::PlacedModel& model : ViewContents(&robot).models) {
+        for (const Hull& hull : model.mesh->Hulls(model.mesh->Bounds().radius / 64)) {
+            if (!IsBroad(hull)) continue;
+            for (const Vec3 at : footing) top = std::max(top, TopAbove(at, hull, model.placement).value_or(top));
+        }
+    }
+    return top;
+}
+
+/// Sets the crown on the robot's head, and hands it to the torso so that it rides the cheering.
+void SeatCrown(CharacterController& robot) {
+    SceneObject& crown = *robot.crownEffect->Object();
+    crown.SetLocalPosition({0, HeadTop(*robot.Object()) + CROWN_SEAT, 0});
+    if (SceneObject* torso = robot.botView->Object()->Find("torso")) crown.SetParent(torso);
+}
 
 }  // namespace
 
@@ -104,6 +174,7 @@ Routine MatchFinishView::PutOnPodium(int place) {
     robot->Object()->ResetLocalPlacement();
     robot->Object()->SetLocalEulerAngles({0, 90, 0});
     if (place == 0) {
+        SeatCrown(*robot);
         robot->crownEffect->Object()->SetActive(true);
         robot->crownEffect->SetTrigger("Show");
     }
@@ -113,6 +184,11 @@ Routine MatchFinishView::PutOnPodium(int place) {
 }
 
 void MatchFinishView::TakeOffPodium(CharacterController& robot) {
+    // The crown goes back before the body can be rebuilt under it.
+    SceneObject& crown = *robot.crownEffect->Object();
+    crown.SetActive(false);
+    crown.SetParent(robot.Object(), false);
+    crown.ResetLocalPlacement();
     robot.Object()->SetActive(false);
     robot.Object()->SetParent(nullptr, false);
     robot.rigidbody->SetEnabled(true);
