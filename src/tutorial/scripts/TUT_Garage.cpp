@@ -101,8 +101,9 @@ Routine TUT_Garage::CreateThePart() {
     FirstTile().interactable = false;
     co_await Breathe();
 
-    Spotlight(research.createButton->Object());
-    PointAt(research.createButton->Object(), {200, -100}, HandDirection::UpLeft);
+    // The cost above the button is part of what it does.
+    Spotlight(research.createButton->Object(), research.createButton->Object()->Find("costPlate"));
+    PointAt(research.createButton->Object(), {330, -90}, HandDirection::UpLeft);
     Say({0, -700}, LARGE_TEXT, CopyEnum::TUTORIAL_PART_BUILD);
     co_await Until([this] { return game.ui->PopupQueueContains(PopupState::ResearchResult); });
     FirstTile().interactable = true;
@@ -219,8 +220,18 @@ void TUT_Garage::Say(Vec2 position, Vec2 size, CopyEnum text, SpeakerExpression 
                                showContinue, expression);
 }
 
-void TUT_Garage::Spotlight(SceneObject* target) const {
-    Overlay().ShowSpotLight(Overlay().GetTargetPosition(target), target->Rect().Size() * 1.2f);
+void TUT_Garage::Spotlight(SceneObject* target, SceneObject* alsoShown) const {
+    Vec2 position = Overlay().GetTargetPosition(target);
+    Vec2 size = target->Rect().Size();
+    if (alsoShown) {
+        const Area first = target->Rect().WorldArea();
+        const Area second = alsoShown->Rect().WorldArea();
+        const Vec2 min = glm::min(first.min, second.min);
+        const Area both{min, glm::max(first.Max(), second.Max()) - min};
+        position += both.Center() - first.Center();
+        size = both.size;
+    }
+    Overlay().ShowSpotLight(position, size * 1.2f);
 }
 
 void TUT_Garage::PointAt(SceneObject* target, Vec2 offset, HandDirection direction) const {

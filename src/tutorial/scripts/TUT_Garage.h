@@ -33,7 +33,8 @@ private:
     Routine Breathe() const;
     void Say(Vec2 position, Vec2 size, CopyEnum text, SpeakerExpression expression = SpeakerExpression::Default,
              bool showContinue = false) const;
-    void Spotlight(SceneObject* target) const;
+    /// Takes in `alsoShown` too, when there is one.
+    void Spotlight(SceneObject* target, SceneObject* alsoShown = nullptr) const;
     void PointAt(SceneObject* target, Vec2 offset, HandDirection direction) const;
     /// The buttons that lead away from the lesson.
     void AllowLeaving(bool isAllowed) const;
