@@ -106,13 +106,6 @@ float HeadTop(const SceneObject& robot) {
     return top;
 }
 
-/// Sets the crown on the robot's head, and hands it to the torso so that it rides the cheering.
-void SeatCrown(CharacterController& robot) {
-    SceneObject& crown = *robot.crownEffect->Object();
-    crown.SetLocalPosition({0, HeadTop(*robot.Object()) + CROWN_SEAT, 0});
-    if (SceneObject* torso = robot.botView->Object()->Find("torso")) crown.SetParent(torso);
-}
-
 }  // namespace
 
 void MatchFinishView::Init() {
@@ -183,12 +176,22 @@ Routine MatchFinishView::PutOnPodium(int place) {
     playerNames[place]->color = AssetManager::GetPlayerColorCode(robot->baseId);
 }
 
+void MatchFinishView::SeatCrown(CharacterController& robot) {
+    const Vec3 seat(0, HeadTop(*robot.Object()) + CROWN_SEAT, 0);
+    robot.crownEffect->Object()->SetLocalPosition(seat);
+    crowned = &robot;
+    crownTorso = robot.botView->Object()->Find("torso");
+    if (crownTorso) crownOnTorso = glm::inverse(PlacementWithin(robot.Object(), *crownTorso)) * Vec4(seat, 1);
+}
+
+void MatchFinishView::OnLateUpdate() {
+    if (!crowned || !crownTorso) return;
+    const Vec3 seat = PlacementWithin(crowned->Object(), *crownTorso) * Vec4(crownOnTorso, 1);
+    crowned->crownEffect->Object()->SetLocalPosition(seat);
+}
+
 void MatchFinishView::TakeOffPodium(CharacterController& robot) {
-    // The crown goes back before the body can be rebuilt under it.
-    SceneObject& crown = *robot.crownEffect->Object();
-    crown.SetActive(false);
-    crown.SetParent(robot.Object(), false);
-    crown.ResetLocalPlacement();
+    if (crowned == &robot) crowned = nullptr;
     robot.Object()->SetActive(false);
     robot.Object()->SetParent(nullptr, false);
     robot.rigidbody->SetEnabled(true);

@@ -27,6 +27,7 @@ public:
     void Init() override;
     Routine Enter(StateChangePayload payload) override;
     Routine Exit() override;
+    void OnLateUpdate() override;
 
     void RefreshText();
     /// Hides the places after that many, for a match of fewer robots.
@@ -50,6 +51,8 @@ public:
 
 private:
     Routine PutOnPodium(int place);
+    /// On the highest broad shape under the middle of its head; it then follows the torso as it cheers.
+    void SeatCrown(CharacterController& robot);
     void TakeOffPodium(CharacterController& robot);
     Routine ShowRewards();
     void AddTile(const Reward& reward, bool isFirst);
@@ -71,6 +74,10 @@ private:
     Action particleEndCallback;
     const PartsDB* blueprintToAnimate = nullptr;
     bool isAnimating = false;
+    Handle<CharacterController> crowned;
+    Handle<SceneObject> crownTorso;
+    /// Where the crown sits, in the torso's space.
+    Vec3 crownOnTorso{0};
 };
 
 }  // namespace gb
