@@ -39,10 +39,12 @@ void FrameTimes::Tick(const Renderer& renderer) {
 }
 
 Json FrameTimes::Report() const {
-    return {{"frame_ms_p50", Percentile(milliseconds, 50)},     {"frame_ms_p99", Percentile(milliseconds, 99)},
-            {"frame_ms_max", Percentile(milliseconds, 100)},    {"draw_calls", drawCalls},
-            {"main_thread_cpu_ms", Percentile(mainThread, 50)}, {"main_thread_cpu_ms_max", Percentile(mainThread, 100)},
-            {"all_threads_cpu_ms", Percentile(allThreads, 50)}};
+    return {
+        {"frame_ms_p50", Percentile(milliseconds, 50)},          {"frame_ms_p99", Percentile(milliseconds, 99)},
+        {"frame_ms_max", Percentile(milliseconds, 100)},         {"draw_calls", drawCalls},
+        {"main_thread_cpu_ms", Percentile(mainThread, 50)},      {"main_thread_cpu_ms_p99", Percentile(mainThread, 99)},
+        {"main_thread_cpu_ms_max", Percentile(mainThread, 100)}, {"all_threads_cpu_ms", Percentile(allThreads, 50)},
+        {"all_threads_cpu_ms_p99", Percentile(allThreads, 99)}};
 }
 
 }  // namespace gb

@@ -16,9 +16,10 @@ class FrameTimes {
 public:
     /// Call it when a frame has been drawn. It waits for the picture to be finished.
     void Tick(const Renderer& renderer);
-    /// "frame_ms_p50", "frame_ms_p99", "frame_ms_max" and "draw_calls", the most in any frame; then the medians of
-    /// "main_thread_cpu_ms" (and its "main_thread_cpu_ms_max") and "all_threads_cpu_ms": every thread of the
-    /// process, the driver's rasterisers and any built-in server's among them.
+    /// "frame_ms_p50", "frame_ms_p99", "frame_ms_max" and "draw_calls", the most in any frame; then the median
+    /// processor time of a frame on the main thread, "main_thread_cpu_ms", and on every thread of the process (the
+    /// driver's rasterisers and any built-in server's among them), "all_threads_cpu_ms", each with its "_p99", and the
+    /// main thread's "_max". The p99s tell what the slowest frames cost on a busy machine, whose clock figures swing.
     Json Report() const;
 
 private:

@@ -47,8 +47,9 @@ void Renderer::Draw(Vec2 windowPixels) {
     glClearColor(INK.r, INK.g, INK.b, 1);
     glClear(GL_COLOR_BUFFER_BIT);
     if (screen.size.x < 1 || screen.size.y < 1) return;
-    DrawMainView();
-    painters->canvases.Draw(screen);
+    // The canvases are laid out while the driver draws the main view.
+    DrawMainView([this] { painters->canvases.Gather(screen); });
+    painters->canvases.Flush();
     drawCalls = static_cast<int>(TriangleStream::DrawCalls() - callsBefore);
 }
 
@@ -60,13 +61,13 @@ void Renderer::WarmUp() {
     scratch.CopyTo({Vec2(0), Vec2(ViewPainter::WARM_UP_PIXELS)});
 }
 
-void Renderer::DrawMainView() {
+void Renderer::DrawMainView(const std::function<void()>& meanwhile) {
     const Camera* camera = Camera::Main();
-    if (!camera) return;
+    if (!camera) return meanwhile();
     const ViewContents contents(nullptr);
-    if (contents.models.empty() && !contents.sky) return;
+    if (contents.models.empty() && !contents.sky) return meanwhile();
     const Viewpoint viewpoint(*camera, camera->Object()->WorldMatrix(), screen.size, PixelScale());
-    painters->views.Paint(contents, viewpoint, painters->mainView);
+    painters->views.Paint(contents, viewpoint, painters->mainView, meanwhile);
     painters->mainView.CopyTo(screen);
 }
 

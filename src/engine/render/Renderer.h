@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "engine/core/Math.h"
@@ -36,7 +37,8 @@ private:
     /// Has the driver ready the views' shaders and the copies of their pictures before the first frame, so that the
     /// first frame to show a new kind of view takes no longer than the next.
     void WarmUp();
-    void DrawMainView();
+    /// Runs `meanwhile` once, while the driver draws the view when there is one.
+    void DrawMainView(const std::function<void()>& meanwhile);
 
     std::unique_ptr<Painters> painters;
     /// In the window's pixels.

@@ -54,7 +54,8 @@ ViewPainter::ViewPainter()
                                   {4, GL_UNSIGNED_BYTE, offsetof(ViewVertex, color)},
                                   {4, GL_SHORT, offsetof(ViewVertex, inputs)}}) {}
 
-void ViewPainter::Paint(const ViewContents& contents, const Viewpoint& viewpoint, RenderTarget& target) {
+void ViewPainter::Paint(const ViewContents& contents, const Viewpoint& viewpoint, RenderTarget& target,
+                        const std::function<void()>& meanwhile) {
     Trace(contents, viewpoint);
     const Color back = contents.sky ? contents.sky->top : CLEAR;
     if (contents.sky && contents.sky->bottom != back) AddSky(*contents.sky);
@@ -67,6 +68,11 @@ void ViewPainter::Paint(const ViewContents& contents, const Viewpoint& viewpoint
 
     glDepthMask(GL_TRUE);
     glDisable(GL_DEPTH_TEST);
+    if (meanwhile) {
+        // Without it the driver would start drawing only when the picture is read.
+        glFlush();
+        meanwhile();
+    }
     target.End();
 }
 

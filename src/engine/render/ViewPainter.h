@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/render/Gl.h"
 #include "engine/render/ViewBatches.h"
 
@@ -15,8 +17,11 @@ class ViewPainter {
 public:
     ViewPainter();
 
-    /// Leaves the depth and stencil tests off, and blending on for premultiplied colours.
-    void Paint(const ViewContents& contents, const Viewpoint& viewpoint, RenderTarget& target);
+    /// Leaves the depth and stencil tests off, and blending on for premultiplied colours. `meanwhile` runs once every
+    /// triangle has been sent, while the driver's threads draw them and before the picture is read: CPU work that needs
+    /// none of it (it may paint other views) then costs no time, where the driver draws in software.
+    void Paint(const ViewContents& contents, const Viewpoint& viewpoint, RenderTarget& target,
+               const std::function<void()>& meanwhile = {});
     /// The driver readies a shader for each set of states it is drawn with when it is first so drawn, which can take
     /// longer than a frame: this draws every batch once into `target`, which is left holding nothing of use.
     void WarmUp(RenderTarget& target);

@@ -57,11 +57,10 @@ CanvasPainter::CanvasPainter() : batcher(std::make_unique<QuadBatcher>()), glyph
 
 CanvasPainter::~CanvasPainter() = default;
 
-void CanvasPainter::Draw(const Area& screenPixels) {
+void CanvasPainter::Gather(const Area& screenPixels) {
     viewport = screenPixels;
     pixelScale = viewport.size.x / Screen::Width();
     for (const Canvas* canvas : Canvas::All()) PaintTree(*canvas->Object(), {.clip = {{}, Screen::Size()}});
-    Flush();
 }
 
 void CanvasPainter::PaintTree(const SceneObject& object, Inherited above) {

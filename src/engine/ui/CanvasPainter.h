@@ -32,8 +32,11 @@ public:
     CanvasPainter();
     ~CanvasPainter();
 
-    /// Paints every live canvas into the bound framebuffer, where the screen takes up `screenPixels`.
-    void Draw(const Area& screenPixels);
+    /// Lays out what every live canvas paints, where the screen takes up `screenPixels` of the framebuffer. Views
+    /// inside canvases are drawn now, into their own pictures.
+    void Gather(const Area& screenPixels);
+    /// Draws what Gather laid out into the bound framebuffer.
+    void Flush();
 
     // For Graphic::Paint. Positions are in the graphic's own space; a null texture is plain colour.
 
@@ -60,7 +63,6 @@ private:
     void PaintTree(const SceneObject& object, Inherited above);
     Vec2 ToScreen(Vec2 point) const { return placement * Vec3(point, 1); }
     void Submit(std::span<const Corner> corners, Color color, Blend blend, const PaintState& state, Vec2 edge = {});
-    void Flush();
 
     std::unique_ptr<QuadBatcher> batcher;
     std::unique_ptr<GlyphSheet> glyphs;
