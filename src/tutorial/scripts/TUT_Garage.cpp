@@ -103,7 +103,7 @@ Routine TUT_Garage::CreateThePart() {
 
     // The cost above the button is part of what it does.
     Spotlight(research.createButton->Object(), research.createButton->Object()->Find("costPlate"));
-    PointAt(research.createButton->Object(), {330, -90}, HandDirection::UpLeft);
+    PointAt(research.createButton->Object(), {200, -100}, HandDirection::UpLeft);
     Say({0, -700}, LARGE_TEXT, CopyEnum::TUTORIAL_PART_BUILD);
     co_await Until([this] { return game.ui->PopupQueueContains(PopupState::ResearchResult); });
     FirstTile().interactable = true;
