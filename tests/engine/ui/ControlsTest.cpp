@@ -54,6 +54,36 @@ TEST_F(ControlsTest, AScrollViewGlidesAndComesToRestWithinItsContent) {
     EXPECT_NEAR(view.NormalizedPosition(), 1, 1e-3f);
 }
 
+TEST_F(ControlsTest, AScrollbarShowsForLongContentOnlyAndItsThumbFollowsTheFinger) {
+    Show(R"(<ScrollView id="view" size="400" scrollThumb="thumb" scrollbarSpacing="-5" elastic="false">
+                <Rect id="content" anchor="top stretch-x" pivot="top" size="0 1600"/>
+                <Rect id="bar" anchor="right stretch-y" pivot="right" size="20 0"><Rect id="thumb"/></Rect>
+            </ScrollView>)");
+    RectTransform& content = The<RectTransform>("content");
+    EXPECT_TRUE(canvas->Find("bar")->IsActive());
+    EXPECT_EQ(content.Size().x, 385);
+    EXPECT_NEAR(CenterOf("thumb").y, 150, 0.5f);
+
+    // Grabbed at its middle, the thumb keeps it under the finger, and the content goes four times as far the other
+    // way. It stops at the end and does not glide on.
+    Swipe({190, 150}, {190, 50});
+    EXPECT_NEAR(CenterOf("thumb").y, 50, 0.5f);
+    EXPECT_NEAR(CenterOf("content").y, -200, 0.5f);
+    Swipe({190, 50}, {190, -400});
+    Run(1);
+    EXPECT_NEAR(CenterOf("thumb").y, -150, 0.5f);
+    EXPECT_NEAR(CenterOf("content").y, 600, 0.5f);
+    // The content still drags as ever, beside the bar.
+    Swipe({0, 0}, {0, -300});
+    Run(1);
+    EXPECT_GT(CenterOf("thumb").y, -150);
+
+    content.SetSizeDelta({content.SizeDelta().x, 300});
+    Frames();
+    EXPECT_FALSE(canvas->Find("bar")->IsActive());
+    EXPECT_EQ(content.Size().x, 400);
+}
+
 TEST_F(ControlsTest, ASliderFollowsThePointerAndSurvivesAnEmptyRange) {
     Show(R"(<Slider id="slider" size="400 50" maxValue="4" interactable="true">
                 <Rect id="fill" anchor="stretch"/></Slider>)");

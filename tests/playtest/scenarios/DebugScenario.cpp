@@ -109,6 +109,7 @@ private:
     void LookAround() {
         hands.Tap(Panel().showButton);
         test.Shot("debug-home");
+        ScrollByThumb();
         hands.Tap("Button_CAMERA");
         const bool wasOrthographic = GameOf(test).cameraController->camera->orthographic;
         hands.Tap("Button_Toggle Projection");
@@ -134,6 +135,39 @@ private:
         test.Shot("debug-console-dragged");
         hands.Type("`");
         hands.Tap(Panel().closeButton);
+    }
+
+    /// HOME lists more tabs than the panel holds: dragging the bar's thumb brings its end into view and back. A short
+    /// tab, or a dropdown list that fits, has no bar, and the entries take the bar's room.
+    void ScrollByThumb() {
+        test.Wait(0.1);
+        const RectTransform& home = Entry(Panel().currentTab)->Rect();
+        const float top = home.WorldArea().Max().y;
+        SceneObject* thumb = Player::Find("ScrollbarVertical/thumb");
+        test.Check(thumb != nullptr, "a long tab has a scroll bar");
+        const Area bar = thumb->Parent()->Rect().WorldArea();
+        hands.Drag(Player::CenterOf(thumb), {bar.Center().x, bar.min.y});
+        test.Wait(0.2);
+        test.Shot("debug-home-scrolled");
+        test.Check(home.WorldArea().Max().y > top && home.WorldArea().min.y > bar.min.y - 1,
+                   "the thumb scrolls the tab to its end");
+        hands.Drag(Player::CenterOf(thumb), {bar.Center().x, bar.Max().y});
+        test.Wait(0.2);
+        test.Check(std::abs(home.WorldArea().Max().y - top) < 1, "the thumb scrolls the tab back to its start");
+
+        hands.Tap("Button_REMOTE CLIENT");
+        test.Wait(0.2);
+        test.Check(!Player::Find("ScrollbarVertical"), "a short tab has no scroll bar");
+        test.Check(Entry("Dropdown_Dropdown Test")->Rect().WorldArea().Max().x > bar.min.x,
+                   "a short tab's entries take the bar's room");
+        test.Shot("debug-short-tab");
+        hands.Tap("Dropdown_Dropdown Test");
+        test.Wait(0.1);
+        SceneObject* list = Player::Find("DropdownBlocker");
+        SceneObject* listBar = list ? list->Find("Scrollbar") : nullptr;
+        test.Check(listBar && !listBar->IsActive(), "a short dropdown list has no scroll bar");
+        Entry("Dropdown_Dropdown Test")->Get<Dropdown>()->Close();
+        hands.Tap(Panel().homeButton);
     }
 
     /// The socket runs on real time, and the game does not.
