@@ -75,6 +75,7 @@ void TutorialManager::Init(GameManager& inGameManager) {
         handle.gameManager = gameManager;
         handle.uiSteps = LoadSteps(handle.tutorialEvent);
         handle.tutorial = MakeScript(handle);
+        if (!IsDone(handle.tutorialEvent)) runtimeHandles.push_back(handle.tutorialEvent);
     }
     if (!IsDone(TutorialEvent::Intro) || !IsDone(TutorialEvent::Level2))
         gameManager->stateToGoInInit = GameState::Gameplay;
@@ -122,6 +123,7 @@ Routine TutorialManager::RunTutorial(TutorialEvent tutorialEvent) {
 
 void TutorialManager::FinishTutorial(TutorialHandle& handle) {
     handle.Data().flags = Parameter::TUTORIAL_FINISHED_FLAG;
+    std::erase(runtimeHandles, handle.tutorialEvent);
     gameManager->main->gameSupport->trackingHandler->TrackTutorialEnd(
         static_cast<int>(handle.tutorialEvent), EnumName(handle.tutorialEvent), static_cast<int64_t>(tutorialTime));
 }
@@ -131,9 +133,11 @@ void TutorialManager::CleanUp() {
     running = false;
 }
 
+/// Also reports the end of those whose scripts marked them done, which have not reported it.
 void TutorialManager::SkipAllTutorial() {
     for (TutorialHandle& handle : cachedHandles) {
-        if (!IsDone(handle.tutorialEvent)) FinishTutorial(handle);
+        const bool isUnreported = std::ranges::find(runtimeHandles, handle.tutorialEvent) != runtimeHandles.end();
+        if (isUnreported || !IsDone(handle.tutorialEvent)) FinishTutorial(handle);
     }
     StopCoroutine();
     CleanUp();

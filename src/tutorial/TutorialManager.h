@@ -61,6 +61,8 @@ private:
     Handle<GameManager> gameManager;
     /// By TutorialEvent.
     std::vector<TutorialHandle> cachedHandles;
+    /// Not done at start-up, and their end not reported since. A script that marks itself done stays here.
+    std::vector<TutorialEvent> runtimeHandles;
     /// Seconds.
     float tutorialTime = 0;
     RoutineHandle currentCoroutine;

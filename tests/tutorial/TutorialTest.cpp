@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "app/ShellTest.h"
+#include "app/config/Parameter.h"
 #include "app/save/UserData.h"
 #include "app/ui/UIStates.h"
 #include "app/util/Util.h"
@@ -10,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "garage/inventory/Inventories.h"
 #include "garage/rewards/MilestoneManager.h"
+#include "playtest/scenarios/Services.h"
 #include "tutorial/TutorialManager.h"
 #include "tutorial/overlay/DialoguePopup.h"
 #include "tutorial/overlay/TutorialPointer.h"
@@ -40,6 +42,27 @@ TEST_F(Tutorial, ProgressIsFoundByHashAndAMissingRecordStartsAfresh) {
     EXPECT_FALSE(manager.IsDone(TutorialEvent::Level2));
     EXPECT_TRUE(manager.IsDone(TutorialEvent::Level3_2));
     EXPECT_EQ(Game().stateToGoInInit, GameState::Gameplay);
+}
+
+TEST_F(Tutorial, SkippingAllReportsTheEndOfEachUnfinishedTutorialOnce) {
+    using enum TutorialEvent;
+    std::vector<TutorialData>& records = User().tutorialDatas;
+    for (const TutorialEvent tutorial : {Garage, Milestone, Level5})
+        records.at(static_cast<size_t>(tutorial)).flags = 0;
+    TutorialManager manager;
+    manager.Init(Game());
+    // As the garage walkthrough does once its part is fitted, without reporting.
+    manager.HandleOf(Garage).Data().flags = Parameter::TUTORIAL_FINISHED_FLAG;
+    // Its end is reported here, and not again below.
+    manager.FinishTutorial(manager.HandleOf(Level5));
+    const auto ends = [&] { return JournalEvents(test, "analytics", "tutorial_end").size(); };
+
+    const size_t before = ends();
+    manager.SkipAllTutorial();
+    EXPECT_EQ(ends(), before + 2);
+    EXPECT_TRUE(manager.IsDone(Milestone));
+    manager.SkipAllTutorial();
+    EXPECT_EQ(ends(), before + 2);
 }
 
 TEST_F(Tutorial, AHideDoesNotTakeAwayWhatIsShownAfterIt) {
