@@ -19,6 +19,7 @@ public:
 private:
     /// After the camera has moved.
     void OnLateUpdate() override;
+    Vec2 ClearOfTheCard(Vec2 place) const;
 
     /// Seconds of lag.
     float followSmooth = 0;
