@@ -98,7 +98,7 @@ Routine TUT_Garage::CreateThePart() {
     });
     co_await Breathe();
     // Over the tab's own picture of the assistant, so that one of him speaks, and clear of its hint and the list.
-    co_await PickFirstTile({0, 460}, {800, 380}, CopyEnum::TUTORIAL_BLUEPRINT_SELECT, research.informationView);
+    co_await PickFirstTile({0, 450}, {800, 400}, CopyEnum::TUTORIAL_BLUEPRINT_SELECT, research.informationView);
     FirstTile().interactable = false;
     co_await Breathe();
 
