@@ -6,6 +6,7 @@
 #include "app/save/UserData.h"
 #include "app/ui/UIStates.h"
 #include "app/util/Util.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -100,6 +101,27 @@ TEST_F(Tutorial, SparePointersStayHiddenAndTheCoverTakesOneTap) {
     player.TapAt({540, 900});
     player.TapAt({540, 900});
     EXPECT_EQ(taps, 1);
+}
+
+TEST_F(Tutorial, AnArrowWaitsBesideTheSpeechCardNotUnderIt) {
+    SceneObject* farAway = SceneObject::Create("target");
+    farAway->SetPosition({400, 0, 400});
+    Overlay().ShowPointer(farAway);
+    test.Wait(1);
+    SceneObject& arrow = *Overlay().pointer.at(0)->Object();
+    const Vec2 alone(arrow.LocalPosition());
+    const Vec2 origin = Overlay().Rect().WorldArea().Center();
+
+    Overlay().ShowTutorialText(alone, {860, 270}, "Hello", "Pip", false, SpeakerExpression::Default);
+    test.Wait(1);
+    Area card = Overlay().dialoguePopup->Rect().WorldArea();
+    card.min -= origin;
+    EXPECT_FALSE(card.Contains(Vec2(arrow.LocalPosition())));
+    EXPECT_TRUE(Overlay().Rect().LocalArea().Contains(Vec2(arrow.LocalPosition())));
+
+    Overlay().HideTutorialText();
+    test.Wait(1);
+    EXPECT_LT(glm::distance(Vec2(arrow.LocalPosition()), alone), 1.0f);
 }
 
 TEST_F(Tutorial, TheGarageLessonPaysItsScrapOnceThoughSavedAndStartedAgain) {

@@ -31,6 +31,8 @@ constexpr float DURATION_HIDE = 0.2f;
 constexpr float SPOTLIGHT_SECONDS = 0.3f;
 constexpr float HAND_FIX_ANGLE = 45;
 constexpr Vec2 USUAL_TEXT_SIZE{850, 245};
+/// Pixels: half an arrow and a little air, kept round the speech card.
+constexpr float CARD_CLEARANCE = 100;
 
 }  // namespace
 
@@ -120,11 +122,12 @@ void TutorialUI::OnLateUpdate() {
     }
     if (live.empty()) return;
     LabelSpread how{.keepIn = live.front()->Reach()};
-    // Not under the card, where an arrow would say nothing.
+    // Not under the card, nor under its portrait and name plate, which stand out of it: there an arrow says nothing.
     if (dialoguePopup->IsShown()) {
         const Area card = dialoguePopup->Object()->Get<RectTransform>()->WorldArea();
-        const Vec2 low(Object()->WorldToLocal(Vec3(card.min, 0)));
-        how.clearOf.push_back({low, Vec2(Object()->WorldToLocal(Vec3(card.Max(), 0))) - low});
+        const Vec2 low = Vec2(Object()->WorldToLocal(Vec3(card.min, 0))) - CARD_CLEARANCE;
+        const Vec2 high = Vec2(Object()->WorldToLocal(Vec3(card.Max(), 0))) + CARD_CLEARANCE;
+        how.clearOf.push_back({low, high - low});
     }
     const std::vector<Area> spread = SpreadLabels(aims, how);
     for (size_t i = 0; i < live.size(); ++i) live[i]->Settle(spread[i].Center());

@@ -97,7 +97,8 @@ Routine TUT_Garage::CreateThePart() {
         research.OnCreateButtonPressed();
     });
     co_await Breathe();
-    co_await PickFirstTile({0, 100}, SMALL_TEXT, CopyEnum::TUTORIAL_BLUEPRINT_SELECT, research.informationView);
+    // Over the tab's own picture of the assistant, so that one of him speaks, and clear of its hint and the list.
+    co_await PickFirstTile({0, 450}, {800, 400}, CopyEnum::TUTORIAL_BLUEPRINT_SELECT, research.informationView);
     FirstTile().interactable = false;
     co_await Breathe();
 
