@@ -1,19 +1,25 @@
 #include <algorithm>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "app/ShellTest.h"
+#include "app/audio/AudioManager.h"
+#include "app/audio/Sounds.h"
 #include "app/copy/CopyEnum.h"
 #include "app/copy/CopyText.h"
 #include "app/db/DBManager.h"
 #include "app/db/DBRecords.h"
+#include "app/framework/Orvel.h"
 #include "app/ui/UIStates.h"
 #include "battle/bots/BotData.h"
 #include "battle/robot/BotManager.h"
 #include "battle/robot/BotView.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Time.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
@@ -50,7 +56,30 @@ struct Editor : ShellTest {
     }
     const BotPartInUse& Last() const { return *mechanic.Robot().botParts.back(); }
 
+    /// From now on, notes each effect that sounds in any frame.
+    void Listen() {
+        test.afterFrame = [this] {
+            const std::vector<AudioSource*> sources = Scene::Root().GetAllInChildren<AudioSource>();
+            for (const EnumMember& effect : EnumMembers<SFX>()) {
+                const auto clip = Orvel::Audio().GetAudioClip("sfx_" + std::string(effect.name), GameAudioType::SFX);
+                if (clip && std::ranges::any_of(sources, [&](AudioSource* source) {
+                        return source->IsPlaying() && source->Clip() == clip;
+                    }))
+                    heard.emplace(effect.name);
+            }
+        };
+    }
+    /// The effects noted since the last call, once what sounds now has died away.
+    std::set<std::string> Heard() {
+        std::set<std::string> before = std::exchange(heard, {});
+        test.Wait(LONGEST_EFFECT_SECONDS);
+        heard.clear();
+        return before;
+    }
+
+    static constexpr double LONGEST_EFFECT_SECONDS = 1.5;
     Mechanic mechanic{test, player};
+    std::set<std::string> heard;
 };
 
 TEST_F(Editor, PartSlidesInFromTheEdgeAndIsStoredMirroredOnTheLeft) {
@@ -73,6 +102,23 @@ TEST_F(Editor, FourthSkillIsRefusedButAPlainPartIsNot) {
     EXPECT_FALSE(Fit("A08", Right, 0));
     EXPECT_EQ(mechanic.Held(PART, "A08"), 1);
     EXPECT_TRUE(Fit("S04", Right, 0));
+}
+
+TEST_F(Editor, LiftFitAndRefusalEachSoundTheirOwn) {
+    using testing::AllOf;
+    using testing::Contains;
+    using testing::IsSupersetOf;
+    using testing::Not;
+    Listen();
+    ASSERT_TRUE(Fit("S04", Right, 3));
+    EXPECT_THAT(Heard(), AllOf(IsSupersetOf({"UI_drag", "partequip"}), Not(Contains("partequipskill")),
+                               Not(Contains("UI_fail"))));
+    ASSERT_TRUE(Fit("A02", Top, 0));
+    EXPECT_THAT(Heard(), AllOf(Contains("partequipskill"), Not(Contains("partequip"))));
+    ASSERT_TRUE(Fit("A03", Back, 0));
+    Heard();
+    ASSERT_FALSE(Fit("A08", Right, 0));
+    EXPECT_THAT(Heard(), AllOf(IsSupersetOf({"UI_drag", "UI_fail"}), Not(Contains("partequipskill"))));
 }
 
 TEST_F(Editor, QuitInMidDragKeepsThePartExactlyOnce) {

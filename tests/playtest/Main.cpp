@@ -55,6 +55,8 @@ int main(int argc, char** argv) {
         app.add_option("--data-dir", options.dataFolder, "A temporary one when not given")->type_name("DIR");
         app.add_option("--shots", options.shotsFolder, "Draw, and save a PNG of each screen passed")->type_name("DIR");
         app.add_option("--draw-every", options.drawEvery, "Draw one frame in this many")->check(CLI::PositiveNumber);
+        app.add_option("--sound", options.soundFile, "Record the sound: raw mono 32-bit floats at 48 kHz")
+            ->type_name("FILE");
         app.add_flag("--verbose", verbose, "Print the whole log");
         CLI11_PARSE(app, argc, argv);
 

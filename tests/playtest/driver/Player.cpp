@@ -1,5 +1,7 @@
 #include "playtest/driver/Player.h"
 
+#include <fmt/format.h>
+
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/HitTest.h"
@@ -55,6 +57,7 @@ void Player::TapWhenReady(const std::string& name, const std::function<SceneObje
         if (CanTap(object)) seenAt = CenterOf(object);
         return before && seenAt && glm::distance(*before, *seenAt) < RESTING_SPEED;
     });
+    test.Mark("tap " + name);
     TapAt(*seenAt);
 }
 
@@ -66,6 +69,7 @@ void Player::TapAt(Vec2 point) {
 
 void Player::Press(Vec2 point, int finger) {
     fingers[finger] = point;
+    test.Mark(fmt::format("press {:.0f},{:.0f}", point.x, point.y));
     Input::Send({finger, TouchPhase::Began, point});
     test.Step();
 }
@@ -81,6 +85,7 @@ void Player::MoveTo(Vec2 point, double seconds, int finger) {
 }
 
 void Player::Release(int finger) {
+    test.Mark(fmt::format("release {:.0f},{:.0f}", fingers[finger].x, fingers[finger].y));
     Input::Send({finger, TouchPhase::Ended, fingers[finger]});
     test.Step();
 }

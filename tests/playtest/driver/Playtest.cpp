@@ -4,6 +4,7 @@
 
 #include "app/Main.h"
 #include "app/config/Parameter.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/core/Files.h"
 #include "engine/flow/MainThread.h"
 #include "engine/render/Renderer.h"
@@ -28,6 +29,14 @@ Playtest::Playtest(PlaytestOptions wanted) : options(std::move(wanted)) {
     if (options.drawEvery > 0) {
         window = std::make_unique<Window>(WindowSetup{.size = options.size, .offscreen = true});
         renderer = std::make_unique<Renderer>();
+    }
+    if (!options.soundFile.empty()) {
+        // Opened before the game, so that every source it makes sounds here.
+        sound = AudioDevice::OpenLoopback();
+        Check(sound != nullptr, "a loopback sound device opens");
+        soundOut.open(options.soundFile, std::ios::binary);
+        marksOut.open(options.soundFile.string() + ".marks");
+        Check(soundOut.good() && marksOut.good(), "the sound file " + options.soundFile.string() + " can be written");
     }
 }
 
@@ -71,7 +80,25 @@ void Playtest::Step() {
     Engine::Instance().Step([this] {
         if (renderer && ++frames % options.drawEvery == 0) Draw();
     });
+    Record();
     if (afterFrame) afterFrame();
+}
+
+void Playtest::Record() {
+    if (!sound) return;
+    // Counted from the frames, not the clock, so that time spent in the background adds no silence.
+    const int64_t due = (++soundFrames * AudioDevice::LOOPBACK_SAMPLE_RATE + options.fps / 2) / options.fps;
+    const std::vector<float> samples =
+        sound->Render(static_cast<double>(due - soundSamples) / AudioDevice::LOOPBACK_SAMPLE_RATE);
+    soundSamples += static_cast<int64_t>(samples.size());
+    soundOut.write(reinterpret_cast<const char*>(samples.data()),
+                   static_cast<std::streamsize>(samples.size() * sizeof(float)));
+}
+
+void Playtest::Mark(const std::string& what) {
+    if (sound)
+        marksOut << fmt::format("{:.3f} {}\n", static_cast<double>(soundSamples) / AudioDevice::LOOPBACK_SAMPLE_RATE,
+                                what);
 }
 
 void Playtest::PassOverTutorials() {

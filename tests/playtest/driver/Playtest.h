@@ -1,5 +1,6 @@
 #pragma once
 
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -13,6 +14,7 @@
 
 namespace gb {
 
+class AudioDevice;
 class Renderer;
 class Window;
 
@@ -28,6 +30,9 @@ struct PlaytestOptions {
     std::filesystem::path shotsFolder;
     /// Draws one frame in this many. 0 draws none, and opens no GL context.
     int drawEvery = 0;
+    /// Where the mixed sound of every frame goes, as raw mono 32-bit floats at AudioDevice::LOOPBACK_SAMPLE_RATE.
+    /// The game is silent when this is empty.
+    std::filesystem::path soundFile;
 };
 
 /// Runs the real game and the real local server on a manual clock. Whatever goes wrong throws std::runtime_error,
@@ -63,6 +68,8 @@ public:
     /// Those logged so far that were not expected.
     const std::vector<std::string>& Errors();
 
+    /// Notes the moment in the sound file's side file of marks, when sound is recorded, to find sounds by.
+    void Mark(const std::string& what);
     /// Saves the screen as `name`.png.
     void Shot(const std::string& name);
     const Renderer* Drawing() const { return renderer.get(); }
@@ -83,6 +90,7 @@ public:
 
 private:
     void Draw();
+    void Record();
     void PassOverTutorials();
 
     ErrorLog log;
@@ -91,6 +99,11 @@ private:
     TemporaryFolder scratch;
     std::unique_ptr<Window> window;
     std::unique_ptr<Renderer> renderer;
+    std::unique_ptr<AudioDevice> sound;
+    std::ofstream soundOut;
+    std::ofstream marksOut;
+    int64_t soundFrames = 0;
+    int64_t soundSamples = 0;
     std::unique_ptr<GameHost> running;
     uint64_t starts = 0;
     int64_t frames = 0;
