@@ -28,7 +28,7 @@ namespace {
 namespace fs = std::filesystem;
 
 /// Every this many kills, a new player starts on a data folder of its own: a first start, and the lessons again.
-constexpr int KILLS_PER_PLAYER = 25;
+constexpr int KILLS_PER_PLAYER = 10;
 /// One kill in this many falls on the `gearbout` program itself, which nobody plays: in its start, its first lesson
 /// or its garage. The others fall on a game that a player plays through, from the lessons on.
 constexpr int KILLS_PER_IDLE_START = 3;
@@ -41,10 +41,11 @@ constexpr std::chrono::milliseconds LONGEST_PLAYED_LIFE(12000);
 /// Half its lives are at most this long, and so fall more often in a start or a lesson.
 constexpr std::chrono::milliseconds SHORT_PLAYED_LIFE(3000);
 
-/// Half the played lives end in one of these moments, chosen at random, at most this long after it has come.
+/// Half the played lives end in one of these moments, chosen at random, at most this long after it has come. The
+/// played game is fast: in the release build a whole match takes about a quarter of a second.
 constexpr std::array<std::string_view, 9> TARGETS{"lesson", "matchmaking", "match", "match over",    "result",
                                                   "garage", "research",    "claim", "milestone road"};
-constexpr std::chrono::milliseconds WHILE_AFTER(300);
+constexpr std::chrono::milliseconds WHILE_AFTER(20);
 
 int CountStarts(const fs::path& dataFolder) {
     std::ifstream journal(dataFolder / "journal.jsonl");
@@ -63,6 +64,9 @@ struct Printed {
             if (line.starts_with(SAID_LOADED)) loaded = ParseJson(line.substr(SAID_LOADED.size()));
         }
     }
+
+    /// Before its first frame, it has said nothing.
+    std::string Moment() const { return moment.empty() ? "start" : moment; }
 
     bool HasError() const {
         return text.find(" error ") != text.npos || text.find("runtime error") != text.npos ||
@@ -114,7 +118,7 @@ public:
         const auto lived = std::chrono::steady_clock::now() - started;
         const Printed printed(file);
         test.Check(!printed.HasError(), fmt::format("start {} logs no error: {}", kill, printed.text));
-        ++moments[turn == 0 ? "first start" : isIdle ? IdleMoment(life) : printed.moment];
+        ++moments[turn == 0 ? "first start" : isIdle ? IdleMoment(life) : printed.Moment()];
         if (isIdle) {
             // A start that had this long must have reached the game, whatever the kill before it cut off.
             if (life > LONGEST_IDLE_LIFE / 2) {
@@ -174,7 +178,7 @@ private:
             printed.clear();
             seen.append(std::istreambuf_iterator<char>(printed), {});
             if (seen.find(said, searched) != seen.npos) return std::this_thread::sleep_for(RandomUpTo(WHILE_AFTER));
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
     }
 
