@@ -65,6 +65,7 @@ public:
     /// old element is then offered to them, `checkAction(old, slot)`, until one takes it and returns true.
     /// `oldDatas` is a copy, so `initAction` may replace the list it came from.
     template <class T, class InitAction, class CheckAction>
+    // NOLINTNEXTLINE(performance-unnecessary-value-param): the copy is on purpose, as said above
     static void MigrateOldData(std::vector<T> oldDatas, int count, InitAction initAction, CheckAction checkAction) {
         if (std::ssize(oldDatas) == count) return;
         initAction(count);

@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 #include <CLI/CLI.hpp>
 
+#include "engine/core/Program.h"
 #include "localserver/LocalServer.h"
 
 namespace {
@@ -58,31 +59,28 @@ void Serve(const ServerOptions& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    ServerOptions options;
-    options.dataFolder = DefaultDataFolder();
-    options.seedFolder = fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "share/gearbout/Server";
-    std::string address = "127.0.0.1:12000";
+    return gb::RunProgram("gearbout-server", [&] {
+        ServerOptions options;
+        options.dataFolder = DefaultDataFolder();
+        options.seedFolder = fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "share/gearbout/Server";
+        std::string address = "127.0.0.1:12000";
 
-    CLI::App app("The Gearbout game server.", "gearbout-server");
-    app.set_version_flag("--version", GEARBOUT_VERSION);
-    app.add_option("--data-dir", options.dataFolder, "Holds the database and the settings")->type_name("DIR");
-    app.add_option("--listen", address, "The console takes the next port; port 0 takes free ones")
-        ->type_name("HOST:PORT")
-        ->capture_default_str();
-    app.add_option("--seed-dir", options.seedFolder, "The records to publish, in place of the game's")
-        ->type_name("DIR");
-    auto* certificate = app.add_option("--tls-cert", options.certificateFile, "Speak TLS")->type_name("PEM");
-    auto* key = app.add_option("--tls-key", options.privateKeyFile, "The certificate's private key")->type_name("PEM");
-    certificate->needs(key);
-    key->needs(certificate);
-    CLI11_PARSE(app, argc, argv);
-
-    try {
+        CLI::App app("The Gearbout game server.", "gearbout-server");
+        app.set_version_flag("--version", GEARBOUT_VERSION);
+        app.add_option("--data-dir", options.dataFolder, "Holds the database and the settings")->type_name("DIR");
+        app.add_option("--listen", address, "The console takes the next port; port 0 takes free ones")
+            ->type_name("HOST:PORT")
+            ->capture_default_str();
+        app.add_option("--seed-dir", options.seedFolder, "The records to publish, in place of the game's")
+            ->type_name("DIR");
+        auto* certificate = app.add_option("--tls-cert", options.certificateFile, "Speak TLS")->type_name("PEM");
+        auto* key =
+            app.add_option("--tls-key", options.privateKeyFile, "The certificate's private key")->type_name("PEM");
+        certificate->needs(key);
+        key->needs(certificate);
+        CLI11_PARSE(app, argc, argv);
         ApplyListenAddress(address, options);
         Serve(options);
         return EXIT_SUCCESS;
-    } catch (const std::exception& error) {
-        fmt::print(stderr, "gearbout-server: {}\n", error.what());
-        return EXIT_FAILURE;
-    }
+    });
 }

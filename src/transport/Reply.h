@@ -1,5 +1,6 @@
 #pragma once
 
+#include <stdexcept>
 #include <string>
 #include <type_traits>
 
@@ -15,16 +16,15 @@ Task<T> ReadReply(Task<std::string> reply, const char* member = nullptr) {
     const std::string text = co_await reply;
     try {
         const Json json = ParseJson(text);
-        if (json.is_object()) {
-            if constexpr (std::is_void_v<T>) {
-                co_return;
-            } else {
-                co_return (member ? json.at(member) : json).template get<T>();
-            }
+        if (!json.is_object()) throw std::invalid_argument("not a JSON object");
+        if constexpr (std::is_void_v<T>) {
+            co_return;
+        } else {
+            co_return (member ? json.at(member) : json).template get<T>();
         }
     } catch (const std::exception&) {
+        throw NetworkError("the server's reply cannot be read");
     }
-    throw NetworkError("the server's reply cannot be read");
 }
 
 }  // namespace gb

@@ -17,7 +17,7 @@ std::string ReasonOf(const HttpResponse& refusal) {
 }
 
 Task<std::string> Send(HttpRequest request) {
-    HttpResponse response = co_await SendHttp(std::move(request));
+    HttpResponse response = co_await SendHttp(request);
     if (!response.Ok()) throw ServerError(response.status, ReasonOf(response));
     co_return std::move(response.body);
 }

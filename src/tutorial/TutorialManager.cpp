@@ -62,6 +62,7 @@ TutorialData& TutorialHandle::Data() const {
 
 std::vector<TutorialData> TutorialManager::Records(int flags) {
     std::vector<TutorialData> records;
+    records.reserve(COUNT);
     for (int i = 0; i < COUNT; ++i) records.push_back({flags, Util::Hash(EnumName(static_cast<TutorialEvent>(i)))});
     return records;
 }
@@ -112,22 +113,22 @@ void TutorialManager::ShowTutorial(TutorialHandle& handle) {
     StopCoroutine();
     currTutorial = handle.tutorialEvent;
     tutorialTime = 0;
-    currentCoroutine = gameManager->StartRoutine(RunTutorial(handle));
+    currentCoroutine = gameManager->StartRoutine(RunTutorial(handle.tutorialEvent));
 }
 
-Routine TutorialManager::RunTutorial(TutorialHandle& handle) {
-    gameManager->main->gameSupport->trackingHandler->TrackTutorialStart(static_cast<int>(handle.tutorialEvent),
-                                                                        EnumName(handle.tutorialEvent), 0);
+Routine TutorialManager::RunTutorial(TutorialEvent tutorialEvent) {
+    gameManager->main->gameSupport->trackingHandler->TrackTutorialStart(static_cast<int>(tutorialEvent),
+                                                                        EnumName(tutorialEvent), 0);
     running = true;
-    Routine script = handle.tutorial->Run();
+    Routine script = HandleOf(tutorialEvent).tutorial->Run();
     script.EndOnFailure();
     co_await script;
     // A script pays and checkpoints as it goes, so that running it again pays nothing twice.
     if (script.HasFailed()) {
-        handle.isHeldBack = true;
+        HandleOf(tutorialEvent).isHeldBack = true;
         gameManager->ui->tutorialUI->HideAll();
-    } else if (!IsDone(handle.tutorialEvent)) {
-        FinishTutorial(handle);
+    } else if (!IsDone(tutorialEvent)) {
+        FinishTutorial(HandleOf(tutorialEvent));
     }
     CleanUp();
 }

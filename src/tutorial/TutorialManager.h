@@ -59,7 +59,7 @@ public:
 
 private:
     void InitTutorialData();
-    Routine RunTutorial(TutorialHandle& handle);
+    Routine RunTutorial(TutorialEvent tutorialEvent);
 
     Handle<GameManager> gameManager;
     /// By TutorialEvent.

@@ -32,6 +32,7 @@ struct References : ShellTest {
 
     std::vector<StageObjectDB> Breakables(const StageManager& arena) const {
         std::vector<StageObjectDB> records;
+        records.reserve(arena.activeObjects.size());
         for (const StageObject* object : arena.activeObjects)
             records.push_back(Game().db->GetStageObjectDB(object->objectType));
         std::erase_if(records, [](const StageObjectDB& record) { return record.actionType != ActionType::Destroy; });

@@ -2,6 +2,7 @@
 
 #include "engine/assets/ZipSource.h"
 #include "engine/core/Files.h"
+#include "fuzz/Refusal.h"
 #include "support/TemporaryFolder.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -14,7 +15,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             if (!bundle.Contains(name)) __builtin_trap();
             bundle.Read(name);
         }
-    } catch (const std::runtime_error&) {
+    } catch (const std::runtime_error& refusal) {
+        gb::RequireReason(refusal);
     }
     return 0;
 }

@@ -56,7 +56,7 @@ private:
             }
             peer.close(websocket::close_code::normal);
             for (boost::beast::flat_buffer rest;;) peer.read(rest);
-        } catch (const boost::system::system_error&) {
+        } catch (const boost::system::system_error&) {  // NOLINT(bugprone-empty-catch): the game hung up
         }
     }
 

@@ -3,6 +3,7 @@
 // that starts with '{' is taken as the whole record.
 
 #include "engine/core/RecordJson.h"
+#include "fuzz/Refusal.h"
 #include "online/cloudsave/CloudSaveRecords.h"
 #include "protocol/Base64.h"
 #include "protocol/CompressedText.h"
@@ -17,12 +18,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (gb::ToJson(gb::Util::DecompressUserData(gb::Util::CompressSaveData(save)).userData) !=
             gb::ToJson(save.userData))
             __builtin_trap();
-    } catch (const std::runtime_error&) {
+    } catch (const std::runtime_error& refusal) {
+        gb::RequireReason(refusal);
     }
     try {
         const std::string unpacked = gb::DecompressData(gb::EncodeBase64(bytes));
         if (gb::DecompressData(gb::CompressData(unpacked)) != unpacked) __builtin_trap();
-    } catch (const std::runtime_error&) {
+    } catch (const std::runtime_error& refusal) {
+        gb::RequireReason(refusal);
     }
     return 0;
 }

@@ -2,6 +2,7 @@
 // own file has the same reader), and the game configuration that a server serves as JSON. Each input goes to both.
 
 #include "engine/core/Files.h"
+#include "fuzz/Refusal.h"
 #include "programs/host/HostSettings.h"
 #include "services/config/ConfigCheck.h"
 #include "support/TemporaryFolder.h"
@@ -13,11 +14,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     gb::WriteFile(file, bytes);
     try {
         gb::HostSettings::Read(file);
-    } catch (const std::runtime_error&) {
+    } catch (const std::runtime_error& refusal) {
+        gb::RequireReason(refusal);
     }
     try {
         gb::ParseGameConfig(bytes);
-    } catch (const std::runtime_error&) {
+    } catch (const std::runtime_error& refusal) {
+        gb::RequireReason(refusal);
     }
     return 0;
 }

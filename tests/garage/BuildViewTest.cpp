@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "app/ShellTest.h"
+#include "app/copy/CopyEnum.h"
+#include "app/copy/CopyText.h"
 #include "app/db/DBManager.h"
 #include "app/db/DBRecords.h"
 #include "app/ui/UIStates.h"
@@ -14,6 +16,7 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
 #include "garage/build/BuildView.h"
 #include "garage/home/GaragePopup.h"
 #include "garage/inventory/Inventories.h"
@@ -93,6 +96,17 @@ TEST_F(Editor, RelistingKeepsItsScrollAndAnotherListStartsAtItsBeginning) {
     EXPECT_GT(scroll.NormalizedPosition(), 0.8f);
     mechanic.ShowSide(Back);
     EXPECT_EQ(scroll.NormalizedPosition(), 0);
+}
+
+TEST_F(Editor, TheAllPartsTabCountsEveryPartBesideItsName) {
+    const auto& tabs = mechanic.Garage().inventoryView->tabs;
+    const auto all = std::ranges::find(tabs, PartType_Count, &InventoryView::PlacementTab::type);
+    ASSERT_NE(all, tabs.end());
+    const auto count = [] { return Player::Find("allCountText")->Get<Text>()->text; };
+    EXPECT_EQ(all->textActive->text, CopyText(CopyEnum::GARAGE_TAB_BUILD_ALLPARTS));
+    EXPECT_EQ(count(), "6");
+    ASSERT_TRUE(Fit("S04", Right, 0));
+    EXPECT_EQ(count(), "5");
 }
 
 TEST_F(Editor, EveryBottomPartSpansItsBodysGrid) {

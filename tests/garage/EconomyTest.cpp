@@ -6,6 +6,7 @@
 #include "app/ShellTest.h"
 #include "app/db/DBManager.h"
 #include "app/db/DBRecords.h"
+#include "app/ui/UIManager.h"
 #include "app/ui/UIStates.h"
 #include "app/util/Util.h"
 #include "garage/inventory/Inventories.h"
@@ -15,6 +16,7 @@
 #include "garage/result/MatchFinishView.h"
 #include "garage/rewards/MatchRewardManager.h"
 #include "garage/rewards/MilestoneManager.h"
+#include "garage/rewards/RewardParticle.h"
 #include "playtest/driver/Mechanic.h"
 #include "playtest/scenarios/Shell.h"
 
@@ -117,6 +119,22 @@ TEST_F(Economy, ShorterRoadForAWhileKeepsTheFlagsOfItsLaterMilestones) {
     Game().milestoneManager->Init(Game());
     EXPECT_TRUE(Game().milestoneManager->GetClaimedState(std::ssize(whole) - 1));
     EXPECT_FALSE(Game().milestoneManager->GetClaimedState(1));
+}
+
+TEST_F(Economy, AwayFromTheGarageAPrizeFliesWhereTheLineBeforeItFlew) {
+    Ui().ChangeState(GameState::LevelMenu);
+    WaitFor(GameState::LevelMenu);
+    Game().milestoneManager->GiveMilestoneRewards(
+        {{RewardType::ScrapMaterials, 10}, {RewardType::Blueprint, 1, "S01"}});
+    test.Wait(0.75);  // of the 0.8 s flight: the icons launched first are all but there
+    int flying = 0;
+    for (const auto& icon : Ui().rewardParticlePool) {
+        if (!icon->IsAnimating()) continue;
+        ++flying;
+        EXPECT_GT(glm::length(Vec2(icon->Object()->Position())), 100) << "none heads for the corner of the screen";
+    }
+    EXPECT_GT(flying, 1);
+    EXPECT_EQ(mechanic.Held(BLUEPRINT, "S01"), 1);
 }
 
 TEST(MatchFinishView, IconsFollowThePlaceAndTheAmount) {

@@ -29,7 +29,7 @@ TEST_F(ForbiddenActs, AreRefusedAndChangeNothing) {
     server::Database observer(folder.Path() / "server.db");
     const auto version = [&] { return observer.First("PRAGMA data_version")->Number(0); };
     const int64_t before = version();
-    const auto refused = [&](const char* act, auto task, int status = 403) {
+    const auto refused = [&](const char* act, const auto& task, int status = 403) {
         EXPECT_EQ(StatusOf(task), status) << act;
         EXPECT_EQ(version(), before) << act;
     };

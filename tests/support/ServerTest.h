@@ -33,9 +33,9 @@ constexpr int NO_ANSWER = 0;
 
 /// 200, the status of the refusal, or NO_ANSWER.
 template <class T>
-int StatusOf(Task<T> task) {
+int StatusOf(const Task<T>& task) {
     try {
-        Await(std::move(task));
+        Await(task);
         return 200;
     } catch (const ServerError& refusal) {
         return refusal.status;

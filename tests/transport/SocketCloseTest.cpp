@@ -29,7 +29,7 @@ public:
         });
     }
 
-    ~BadFrameServer() {
+    ~BadFrameServer() {  // NOLINT(bugprone-exception-escape): a failed wake-up should end the test run, loudly
         stopping = true;
         Tcp::socket wake(context);
         wake.connect(acceptor.local_endpoint());
@@ -53,7 +53,7 @@ private:
                 peer.write(boost::asio::buffer(std::string(R"({"event":"notification","data":{}})")));
             peer.write(boost::asio::buffer(std::string("\xff\xfe")));
             for (boost::beast::flat_buffer rest;;) peer.read(rest);
-        } catch (const boost::system::system_error&) {
+        } catch (const boost::system::system_error&) {  // NOLINT(bugprone-empty-catch): the game hung up
         }
     }
 

@@ -45,6 +45,8 @@ Json Measure(const server::LocalServer& server, int clients) {
     const ServerClient client({"http", "127.0.0.1", server.Port()}, server.ClientSettings().at("localNakamaSocketKey"));
     std::vector<std::shared_ptr<RealtimeSocket>> sockets;
     std::vector<Task<Stopwatch::time_point>> players;
+    sockets.reserve(clients);
+    players.reserve(clients);
     const Stopwatch::time_point start = Stopwatch::now();
     for (int i = 0; i < clients; ++i) {
         players.push_back(StartUp(client, sockets.emplace_back(std::make_shared<RealtimeSocket>(client.Address()))));

@@ -33,7 +33,7 @@ void WriteZip(const fs::path& folder, const fs::path& output) {
         require(entry >= 0 && zip_file_set_mtime(zip.get(), entry, ENTRY_TIME, 0) == 0);
     }
     require(zip_close(zip.get()) == 0);
-    (void)zip.release();
+    (void)zip.release();  // NOLINT(bugprone-unused-return-value): zip_close has freed it
 }
 
 std::string VersionTag(const fs::path& folder) {

@@ -21,7 +21,7 @@ size_t Fingerprint(const Rule& rule) {
 
 }  // namespace
 
-RuleRunner::RuleRunner(fs::path output) : output(output), stampsFile(output.string() + ".stamps") {
+RuleRunner::RuleRunner(const fs::path& output) : output(output), stampsFile(output.string() + ".stamps") {
     if (fs::exists(stampsFile)) stamps = ParseJson(ReadFile(stampsFile));
 }
 

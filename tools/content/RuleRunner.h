@@ -12,7 +12,7 @@ namespace gb {
 /// Runs the rules that are out of date, and remembers beside the output folder what each was made from.
 class RuleRunner {
 public:
-    explicit RuleRunner(std::filesystem::path output);
+    explicit RuleRunner(const std::filesystem::path& output);
 
     /// On up to `threads` threads; on the caller's own when that is 1. Throws one error listing every failure.
     void Run(const std::vector<Rule>& rules, unsigned threads);

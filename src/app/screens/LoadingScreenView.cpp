@@ -81,7 +81,8 @@ Task<> LoadingScreenView::DownloadBasedOnAssetTarget(std::string target) {
 
 Task<> LoadingScreenView::DownloadBundles() {
     const std::vector<DownloadRef> downloads = PlanDownloads();
-    co_await DownloadManager::WhenAll(Util::ToArray(downloads, [this](auto one) { return ProcessDownload(one); }));
+    co_await DownloadManager::WhenAll(
+        Util::ToArray(downloads, [this](const auto& one) { return ProcessDownload(one); }));
     Orvel::Save().SetData(Parameter::BUNDLE_CRC_KEY, currentBundleCRC);
     if (std::ranges::all_of(downloads, [](const auto& one) { return one->status == DownloadStatus::FINISHED; })) {
         Finish();

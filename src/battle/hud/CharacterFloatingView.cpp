@@ -123,7 +123,7 @@ void CharacterFloatingView::ShowEnergyParticle(Action callback) {
     spark->SetActive(true);
     Tween::Scale(spark, energyParticleScale, energyParticleMoveDuration).SetEase(Ease::OutBack);
     Tween::LocalMove(spark, rootEnergyParticle->WorldToLocal(rootEnergy->Position()), energyParticleMoveDuration)
-        .OnComplete(this, [this, spark, callback] {
+        .OnComplete(this, [this, spark, callback = std::move(callback)] {
             spark->SetActive(false);
             energyParticlesInactive.push_back(spark);
             BounceEnergy(callback);

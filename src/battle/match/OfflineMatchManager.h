@@ -117,7 +117,7 @@ private:
     Routine CountDown();
     CharacterController& TakeRobot(int id);
     void GiveBase(CharacterController& robot);
-    void Equip(CharacterController& robot, std::shared_ptr<BotData> bot);
+    void Equip(CharacterController& robot, const std::shared_ptr<BotData>& bot);
     void SpawnPlayer(CharacterController& robot);
     void SpawnBot(CharacterController& robot);
     void PlaceAtBase(CharacterController& robot) const;

@@ -181,9 +181,9 @@ void OfflineMatchManager::SpawnBot(CharacterController& robot) {
     robot.aiManager->aiDifficulty = difficultiesPool[drawn];
 }
 
-void OfflineMatchManager::Equip(CharacterController& robot, std::shared_ptr<BotData> bot) {
+void OfflineMatchManager::Equip(CharacterController& robot, const std::shared_ptr<BotData>& bot) {
     robot.Object()->SetActive(true);
-    robot.SetSkinAndSkill(std::move(bot));
+    robot.SetSkinAndSkill(bot);
     PlaceAtBase(robot);
     robot.PrepareDeathBoxes();
     AddMaterialsCount(gameManager->main->gameConfig.generalConfig.resourceSpawnFromCharacterDeath);

@@ -49,7 +49,7 @@ void CharacterController::OnEnable() {
     if (initialized) ResetLook();
 }
 
-void CharacterController::SetSkinAndSkill(std::shared_ptr<BotData> bot) {
+void CharacterController::SetSkinAndSkill(const std::shared_ptr<BotData>& bot) {
     ClearSkinAndSkill();
     currentState = CharacterState::Normal;
     SetSolid(true);
@@ -107,10 +107,12 @@ void CharacterController::DoSpawnAnimation(Action onEnd) {
     gameManager->cameraController->cameraFollow = false;
     const Vec3 ground = Object()->LocalPosition();
     Object()->SetLocalPosition(ground + UP * DROP_HEIGHT);
-    Tween::LocalMoveY(Object(), ground.y, fallDuration).SetEase(Ease::OutBounce).OnComplete(this, [this, onEnd] {
-        gameManager->cameraController->cameraFollow = true;
-        if (onEnd) onEnd();
-    });
+    Tween::LocalMoveY(Object(), ground.y, fallDuration)
+        .SetEase(Ease::OutBounce)
+        .OnComplete(this, [this, onEnd = std::move(onEnd)] {
+            gameManager->cameraController->cameraFollow = true;
+            if (onEnd) onEnd();
+        });
 }
 
 void CharacterController::OnUpdate() {

@@ -57,7 +57,7 @@ public:
     /// Only the first call counts.
     void DoInit(GameManager& inGameManager, bool inIsLocal, bool inIsBot);
     /// Rebuilds its model, stats and skills.
-    void SetSkinAndSkill(std::shared_ptr<BotData> bot);
+    void SetSkinAndSkill(const std::shared_ptr<BotData>& bot);
     void ClearSkinAndSkill();
     /// The position is local, the rotation the world's.
     void SetPosition(Vec3 position, Quat rotation);

@@ -49,12 +49,10 @@ void BoundChannel::FindComponent(const Channel& channel) {
 void BoundChannel::Show(const std::optional<Vec4>& value) {
     if (!object || IsCue() || (!value && !shown)) return;
     const Vec4 found = Read();
-    if (!shown) {
-        rest = found;
-    } else if (property == Property::position || property == Property::size) {
+    if (shown && (property == Property::position || property == Property::size)) {
         // Code either placed it anew or nudged what it saw; a placement is by far the commoner.
         for (int axis = 0; axis < 3; ++axis) rest[axis] = found[axis] == written[axis] ? rest[axis] : found[axis];
-    } else if (found != written && property != Property::color) {
+    } else if (!shown || (found != written && property != Property::color)) {
         rest = found;
     }
     shown = value;

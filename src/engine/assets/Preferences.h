@@ -26,7 +26,7 @@ public:
     };
 
     /// Makes the file when it is missing. Throws Damaged, or std::runtime_error when it cannot be opened or written.
-    explicit Preferences(std::filesystem::path file);
+    explicit Preferences(std::filesystem::path path);
 
     bool Contains(std::string_view key) const { return values.contains(key); }
     /// A missing key, or one of the other kind, gives "" or 0.

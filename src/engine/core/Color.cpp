@@ -9,8 +9,9 @@ std::optional<Color> Color::Parse(std::string_view text) {
     if (text.starts_with('#')) text.remove_prefix(1);
     if (text.size() != 6 && text.size() != 8) return std::nullopt;
     uint32_t bits = 0;
-    const char* end = text.data() + text.size();
-    if (std::from_chars(text.data(), end, bits, 16).ptr != end) return std::nullopt;
+    const char* begin = text.data();
+    const char* end = begin + text.size();
+    if (std::from_chars(begin, end, bits, 16).ptr != end) return std::nullopt;
     if (text.size() == 6) bits = bits << 8 | 0xFF;
     const auto channel = [bits](int shift) { return static_cast<float>(bits >> shift & 0xFF) / 255; };
     return Color{channel(24), channel(16), channel(8), channel(0)};

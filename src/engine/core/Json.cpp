@@ -149,12 +149,12 @@ int LineOfJson(std::string_view text, const Json& root, const Json& value) {
     Path path;
     if (!FindPath(root, value, path)) return 0;
     PathFollower follower(std::move(path));
-    const char* reached = text.data();
-    Json::sax_parse(TrackedReader{text.data(), &reached}, TrackedReader{text.data() + text.size(), &reached},
-                    &follower);
+    const char* begin = text.data();
+    const char* reached = begin;
+    Json::sax_parse(TrackedReader{begin, &reached}, TrackedReader{begin + text.size(), &reached}, &follower);
     if (!follower.found) return 0;
     // The reader may have gone one byte past a number, into the blanks after it.
-    size_t end = reached - text.data();
+    size_t end = reached - begin;
     while (end > 1 && BLANKS.find(text[end - 1]) != std::string_view::npos) --end;
     return LineAt(text, end - 1);
 }

@@ -27,9 +27,9 @@ void Fiber::Stop() {
     std::exchange(root, nullptr)->coroutine.destroy();
 }
 
-void Fiber::Sleep(Phase phase, std::function<bool()> condition) {
+void Fiber::Sleep(Phase phase, std::function<bool()> isDue) {
     wakePhase = phase;
-    isDue = std::move(condition);
+    this->isDue = std::move(isDue);
 }
 
 std::function<void()> Fiber::SleepUntilCalled() {

@@ -22,7 +22,7 @@ Tween Tween::Start(const Tracked* target, float seconds, Begin begin) {
 }
 
 Tween Tween::Value(const Tracked* target, float from, float to, float seconds, std::function<void(float)> set) {
-    return Start(target, seconds, [=] { return [=](float t) { set(glm::mix(from, to, t)); }; });
+    return Start(target, seconds, [=, set = std::move(set)] { return [=](float t) { set(glm::mix(from, to, t)); }; });
 }
 
 Tween Tween::DelayedCall(const Tracked* owner, float seconds, Action call) {
@@ -33,7 +33,7 @@ Tween Tween::Sequence(const Tracked* target) {
     return Start(target, 0, nullptr).SetEase(Ease::Linear);
 }
 
-Tween Tween::Append(Tween step) const {
+Tween Tween::Append(const Tween& step) const {
     if (const auto self = track.lock(), added = step.track.lock(); self && added) self->Append(added);
     return *this;
 }

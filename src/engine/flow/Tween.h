@@ -56,7 +56,7 @@ public:
     /// An empty, linear sequence. Fill it in the frame it is made; a step whose own target is gone is passed over.
     static Tween Sequence(const Tracked* target);
     /// After everything so far.
-    Tween Append(Tween step) const;
+    Tween Append(const Tween& step) const;
     Tween AppendInterval(float seconds) const;
     Tween AppendCallback(Action call) const;
 

@@ -70,7 +70,7 @@ public:
     static void SetMultiTouch(bool enabled) { Instance().multiTouch = enabled; }
 
     /// A move of a finger that is not down only places the primary pointer.
-    static void Send(Touch touch) { Instance().next.touches.push_back(touch); }
+    static void Send(const Touch& touch) { Instance().next.touches.push_back(touch); }
     static void Send(KeyEvent event) { Instance().next.keys.push_back(event); }
     static void SendText(const std::string& text) { Instance().next.text += text; }
     static void SendWheel(float notches) { Instance().next.wheel += notches; }

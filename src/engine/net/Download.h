@@ -25,7 +25,7 @@ struct DownloadRequest {
 /// One transfer, on a thread of its own from construction on. Destroying it gives up.
 class Download : public Tracked {
 public:
-    explicit Download(DownloadRequest request);
+    explicit Download(DownloadRequest wanted);
 
     /// The body. Fails with std::runtime_error on any error, an HTTP error status included.
     Task<std::string> Result() const { return result.GetTask(); }

@@ -73,8 +73,9 @@ TriangleStream::TriangleStream(size_t vertexSize, std::initializer_list<VertexAt
     GLuint location = 0;
     for (const auto& [components, type, offset] : attributes) {
         glEnableVertexAttribArray(location);
-        glVertexAttribPointer(location++, components, type, type != GL_FLOAT, static_cast<GLsizei>(vertexSize),
-                              reinterpret_cast<const void*>(offset));
+        // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes the offset into the bound buffer as a pointer
+        const void* start = reinterpret_cast<const void*>(offset);
+        glVertexAttribPointer(location++, components, type, type != GL_FLOAT, static_cast<GLsizei>(vertexSize), start);
     }
     glBindVertexArray(0);
 }

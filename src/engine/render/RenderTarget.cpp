@@ -54,7 +54,7 @@ Area RenderTarget::Uv() const {
     return {Vec2(0), Vec2(size) / Vec2(texture->Width(), texture->Height())};
 }
 
-void RenderTarget::CopyTo(Area pixels) const {
+void RenderTarget::CopyTo(const Area& pixels) const {
     const glm::ivec2 min = pixels.min, max = pixels.Max();
     glBindFramebuffer(GL_READ_FRAMEBUFFER, resolvedFrame);
     glBlitFramebuffer(0, 0, size.x, size.y, min.x, max.y, max.x, min.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);

@@ -26,7 +26,7 @@ public:
     const std::shared_ptr<Texture>& GetTexture() const { return texture; }
     Area Uv() const;
     /// Into the framebuffer in use.
-    void CopyTo(Area pixels) const;
+    void CopyTo(const Area& pixels) const;
     Bitmap Read() const;
 
 private:

@@ -104,7 +104,7 @@ GlyphSheet::Glyph GlyphSheet::Add(const Font::Coverage& coverage) {
         for (int x = 0; x < size.x; x += SHRINK) {
             const float* at = &distances[y * size.x + x];
             const float distance = (at[0] + at[1] + at[size.x] + at[size.x + 1]) / 4;
-            field.push_back(static_cast<uint8_t>(Clamp01(0.5f + distance / (2 * MARGIN)) * 255 + 0.5f));
+            field.push_back(static_cast<uint8_t>(std::lround(Clamp01(0.5f + distance / (2 * MARGIN)) * 255)));
         }
     }
     Bind();

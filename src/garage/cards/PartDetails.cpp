@@ -11,6 +11,7 @@
 #include "app/db/DBRecords.h"
 #include "battle/robot/BotManager.h"
 #include "battle/skills/SkillType.h"
+#include "engine/core/Strings.h"
 #include "engine/scene/ComponentType.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -26,6 +27,7 @@ GB_COMPONENT(StatsInfoItem);
 void PartDetails::Show(GameManager& game, const PartsDB& part, const Wording& wording, bool isMirrored) {
     itemName->text = CopyText(wording.name, game.db->GetPartsCopy(part));
     txtItemRarity->text = CopyText(wording.rarity, game.db->GetRarityCopy(part));
+    rarityTag->sprite = game.asset->GetUiFromAtlas("tag_" + ToLower(EnumName(part.rarity)));
     const std::string slot = game.db->GetItemSlotCopy(part);
     slotLabel->text = wording.slot ? CopyText(*wording.slot, slot) : slot;
     statsLabel->text = CopyText(wording.stats);

@@ -19,8 +19,8 @@ struct PartsDB;
 class PartDetails : public Component {
 public:
     static constexpr bool IS_RECTANGULAR = true;
-    GB_FIELDS(itemName, txtItemRarity, slotLabel, statsLabel, skillLabel, skillDescText, shape, statusInfo, skillInfo,
-              skillImage, statsInfoItems);
+    GB_FIELDS(itemName, txtItemRarity, rarityTag, slotLabel, statsLabel, skillLabel, skillDescText, shape, statusInfo,
+              skillInfo, skillImage, statsInfoItems);
 
     /// Each place that shows a part has its own rows in the copy table. The first three are filled in; without `slot`
     /// the slot's name stands alone.
@@ -42,6 +42,8 @@ private:
 
     Handle<Text> itemName;
     Handle<Text> txtItemRarity;
+    /// Behind the rarity, in its colour.
+    Handle<Image> rarityTag;
     Handle<Text> slotLabel;
     Handle<Text> statsLabel;
     Handle<Text> skillLabel;

@@ -36,6 +36,14 @@ namespace gb {
 GB_COMPONENT(InventoryView);
 GB_COMPONENT(PartView);
 
+namespace {
+
+/// Of a tab's count, on the chosen tab and on the others.
+constexpr char ACTIVE_COUNT[] = "#FFFFFF";
+constexpr char IDLE_COUNT[] = "#00DBFF";
+
+}  // namespace
+
 void InventoryView::DoInit(GameManager& inGameManager, GaragePopup& inGaragePopup) {
     gameManager = &inGameManager;
     garagePopup = &inGaragePopup;
@@ -108,8 +116,8 @@ void InventoryView::RefreshTabs() {
     for (const PlacementTab& tab : tabs) {
         tab.rootActive->SetActive(tab.type == currentPartType);
         tab.rootInactive->SetActive(tab.type != currentPartType);
-        tab.textActive->text = TabCaption(tab.type, "#FFFFFF");
-        tab.textInactive->text = TabCaption(tab.type, "#00DBFF");
+        tab.textActive->text = TabCaption(tab.type, ACTIVE_COUNT);
+        tab.textInactive->text = TabCaption(tab.type, IDLE_COUNT);
         tab.notif->SetActive(tab.type != PartType::PartType_Count &&
                              inventory.HasNewInventory(GarageInventoryType::Part, tab.type));
     }
@@ -117,6 +125,11 @@ void InventoryView::RefreshTabs() {
     blueprintText->text = CopyText(CopyEnum::GARAGE_TAB_RESEARCH_BLUEPRINT);
     blueprintCountText->text =
         std::to_string(inventory.GetGarageInventoryCount(GarageInventoryType::Blueprint, PartType::PartType_Count));
+    const bool isAllShown = currentPartType == PartType::PartType_Count;
+    allCountText->text =
+        std::to_string(inventory.GetGarageInventoryCount(GarageInventoryType::Part, PartType::PartType_Count));
+    allCountText->color = Color::Parse(isAllShown ? ACTIVE_COUNT : IDLE_COUNT).value();
+    allCountText->outline = isAllShown;
     textBtnSortBy->text = CopyText(CopyEnum::GARAGE_TAB_BUILD_PART_COLLECTION_SORT);
 }
 
@@ -131,7 +144,7 @@ std::string InventoryView::TabCaption(PartType type, const char* countColor) con
         case PartType::Right: return counted(GARAGE_TAB_BUILD_PART_COLLLECTION_RIGHT);
         case PartType::Top: return counted(GARAGE_TAB_BUILD_PART_COLLECTION_TOP);
         case PartType::Bottom: return counted(GARAGE_TAB_BUILD_PART_COLLECTION_BOTTOM);
-        default: return Format("{0} <color={1}>{2}</color>", CopyText(GARAGE_TAB_BUILD_ALLPARTS), countColor, count);
+        default: return CopyText(GARAGE_TAB_BUILD_ALLPARTS);
     }
 }
 

@@ -39,8 +39,9 @@ public:
         Handle<SceneObject> notif;
     };
 
-    GB_FIELDS(tabs, rootTab, bluePrintTab, blueprintText, blueprintCountText, collectionText, textBtnSortBy, scrollArea,
-              itemList, itemView, emptyItem, rootTooltip, tooltipArrows, textTooltip, textButtonTooltip, buttonTooltip);
+    GB_FIELDS(tabs, allCountText, rootTab, bluePrintTab, blueprintText, blueprintCountText, collectionText,
+              textBtnSortBy, scrollArea, itemList, itemView, emptyItem, rootTooltip, tooltipArrows, textTooltip,
+              textButtonTooltip, buttonTooltip);
 
     void DoInit(GameManager& inGameManager, GaragePopup& inGaragePopup);
     void DoUpdate();
@@ -92,6 +93,8 @@ private:
     Handle<SceneObject> bluePrintTab;
     Handle<Text> blueprintText;
     Handle<Text> blueprintCountText;
+    /// Every part held, beside the all-parts tab's name.
+    Handle<Text> allCountText;
     Handle<Text> collectionText;
     Handle<Text> textBtnSortBy;
     Handle<SceneObject> itemList;

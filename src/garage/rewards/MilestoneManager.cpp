@@ -81,11 +81,13 @@ void MilestoneManager::SaveClaimedState(int index, bool claimed) {
 
 void MilestoneManager::GiveMilestoneRewards(const std::vector<Reward>& rewards) {
     auto* garage = gameManager->ui->CurrentScreen<GaragePopup>();
+    // Without the garage's tabs, parts and blueprints follow the line before them.
+    Vec3 end(0);
     for (const Reward& reward : rewards) {
-        if (reward.rewardType == RewardType::ScrapMaterials) GiveScrap(reward.amount);
-        if (reward.rewardType == RewardType::Trophy) GiveTrophies(reward.amount);
+        if (reward.rewardType == RewardType::ScrapMaterials) end = GiveScrap(reward.amount);
+        if (reward.rewardType == RewardType::Trophy) end = GiveTrophies(reward.amount, end);
         if (reward.rewardType == RewardType::Part || reward.rewardType == RewardType::Blueprint)
-            GiveItem(reward, garage);
+            end = GiveItem(reward, garage, end);
     }
     if (garage && garage->garageState != GarageState::MainMenu) {
         const bool isBuilding = garage->garageState == GarageState::Build;
@@ -95,48 +97,57 @@ void MilestoneManager::GiveMilestoneRewards(const std::vector<Reward>& rewards) 
     gameManager->main->Save();
 }
 
-void MilestoneManager::GiveScrap(int amount) {
+Vec3 MilestoneManager::GiveScrap(int amount) {
     gameManager->inventory->AddToCurrency(CurrencyType::ScrapMaterials, amount);
     UIManager& ui = *gameManager->ui;
+    const Vec3 end = ui.currencyView->imgMaterials->Object()->Position();
     ui.ShowHUDRewardParticle({.type = RewardType::ScrapMaterials,
                               .amount = SCRAP_ICONS,
                               .startPos = ui.containerRewardParticle->Position(),
-                              .endPos = ui.currencyView->imgMaterials->Object()->Position(),
+                              .endPos = end,
                               .rewardSfx = SFX::currency_monsterium,
                               .onParticleFinishAnimate = [strip = ui.currencyView] { strip->BounceMaterialIcon(); }});
+    return end;
 }
 
-void MilestoneManager::GiveTrophies(int amount) {
-    if (amount <= 0) return;
+Vec3 MilestoneManager::GiveTrophies(int amount, Vec3 previousEnd) {
+    if (amount <= 0) return previousEnd;
     AddTrophies(amount);
     UIManager& ui = *gameManager->ui;
+    const Vec3 end = ui.currencyView->imgTrophy->Object()->Position();
     ui.ShowHUDRewardParticle({.type = RewardType::Trophy,
                               .amount = std::min(amount, TROPHY_ICONS),
                               .startPos = ui.containerRewardParticle->Position(),
-                              .endPos = ui.currencyView->imgTrophy->Object()->Position(),
+                              .endPos = end,
                               .rewardSfx = SFX::currency_trophy,
                               .onParticleFinishAnimate = [strip = ui.currencyView] { strip->BounceTrophyIcon(); }});
+    return end;
 }
 
-void MilestoneManager::GiveItem(const Reward& reward, GaragePopup* garage) {
+Vec3 MilestoneManager::GiveItem(const Reward& reward, GaragePopup* garage, Vec3 previousEnd) {
     const PartsDB* part = gameManager->db->FindPartsDb(reward.itemId);
-    if (!part) return Log::Warning("A milestone gives {}, which the database lacks.", reward.itemId);
+    if (!part) {
+        Log::Warning("A milestone gives {}, which the database lacks.", reward.itemId);
+        return previousEnd;
+    }
     const bool isPart = reward.rewardType == RewardType::Part;
     gameManager->inventory->AddToInventory(isPart ? GarageInventoryType::Part : GarageInventoryType::Blueprint,
                                            reward.itemId, reward.amount, true);
 
     const Vec3 end =
-        garage ? (isPart ? garage->buttonCustomize : garage->buttonResearch)->Object()->Position() : Vec3(0);
+        garage ? (isPart ? garage->buttonCustomize : garage->buttonResearch)->Object()->Position() : previousEnd;
     gameManager->ui->ShowHUDRewardParticle({.type = reward.rewardType,
                                             .amount = reward.amount,
                                             .startPos = gameManager->ui->containerRewardParticle->Position(),
                                             .endPos = end,
                                             .rewardSfx = SFX::genericCling1,
                                             .partsReward = part});
-    if (!garage || !isPart || part->placement != PartType::Body) return;
-    const auto& bots = gameManager->userData->ownedBots;
-    const auto won = std::ranges::find(bots, reward.itemId, &BotData::id);
-    garage->buildView->ShowSpecificBot(static_cast<int>(won - bots.begin()));
+    if (garage && isPart && part->placement == PartType::Body) {
+        const auto& bots = gameManager->userData->ownedBots;
+        const auto won = std::ranges::find(bots, reward.itemId, &BotData::id);
+        garage->buildView->ShowSpecificBot(static_cast<int>(won - bots.begin()));
+    }
+    return end;
 }
 
 }  // namespace gb

@@ -4,6 +4,7 @@
 
 #include "app/config/RewardConfigs.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Math.h"
 #include "garage/inventory/Reward.h"
 
 namespace gb {
@@ -38,9 +39,10 @@ public:
     int currMilestoneTargetTrophy = 0;
 
 private:
-    void GiveScrap(int amount);
-    void GiveTrophies(int amount);
-    void GiveItem(const Reward& reward, GaragePopup* garage);
+    // Each returns where its icons fly to.
+    Vec3 GiveScrap(int amount);
+    Vec3 GiveTrophies(int amount, Vec3 previousEnd);
+    Vec3 GiveItem(const Reward& reward, GaragePopup* garage, Vec3 previousEnd);
 
     Handle<GameManager> gameManager;
 };

@@ -22,6 +22,7 @@ void Relate(World& world, const std::string& userId, const std::string& otherId,
 
 void Befriend(World& world, const std::string& userId, const std::string& otherId) {
     Relate(world, userId, otherId, Relation::Friend);
+    // NOLINTNEXTLINE(readability-suspicious-call-argument): the same relation, held by the other user
     Relate(world, otherId, userId, Relation::Friend);
 }
 
@@ -86,6 +87,7 @@ Json Block(Call& call) {
 
 bool IsBlocked(World& world, const std::string& userId, const std::string& otherId) {
     return RelationOf(world, userId, otherId) == Relation::Blocked ||
+           // NOLINTNEXTLINE(readability-suspicious-call-argument): a block the other user holds
            RelationOf(world, otherId, userId) == Relation::Blocked;
 }
 

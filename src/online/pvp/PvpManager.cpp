@@ -72,7 +72,8 @@ void PvpManager::OnMatchState(const api::MatchState& state) {
             case pb::OPCODE_START: return OnStartMatch(Decode<pb::PacketStart>(state.state));
             case pb::OPCODE_UPDATE: return UpdateVelocityAndPosition(Decode<pb::PacketUpdate>(state.state));
             case pb::OPCODE_TIMER: return OnUpdateMatchTimer(Decode<pb::PacketTimer>(state.state));
-            case pb::OPCODE_REJECTED: return Log::Info("Client sent bad data");
+            case pb::OPCODE_REJECTED: return OnRejected();
+            default: return;  // The other op codes only go to the server.
         }
     } catch (const std::runtime_error& error) {
         Log::Warning("Dropped a match packet of op code {}: {}", state.opCode, error.what());
@@ -139,6 +140,10 @@ void PvpManager::UpdateVelocityAndPosition(const pb::PacketUpdate& packet) {
     robot->lerpToRotation.y = rotationY;
     robot->lerpPosition = true;
     robot->lerpTimer = robot->lerpRotationTimer = 0;
+}
+
+void PvpManager::OnRejected() {
+    Log::Info("Client sent bad data");
 }
 
 void PvpManager::OnUpdateMatchTimer(const pb::PacketTimer& packet) {

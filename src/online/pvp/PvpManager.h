@@ -49,6 +49,8 @@ private:
     void OnStartMatch(const gearbout_server::PacketStart& packet);
     void UpdateVelocityAndPosition(const gearbout_server::PacketUpdate& packet);
     void OnUpdateMatchTimer(const gearbout_server::PacketTimer& packet);
+    /// The server's answer to a packet of ours that it could not use.
+    void OnRejected();
 
     /// Null when the player has none.
     CharacterController* RobotOf(const std::string& userId) const;

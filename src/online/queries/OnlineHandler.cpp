@@ -69,7 +69,7 @@ void OnlineHandler::ShowWebView(const std::string& url) {
 }
 
 void OnlineHandler::ServerCreateGuild(OnlineManager::CreateGuildCallback callback) {
-    if (HasInternet()) Orvel::Online().ServerCreateGuild(main->userData.testVal, callback);
+    if (HasInternet()) Orvel::Online().ServerCreateGuild(main->userData.testVal, std::move(callback));
 }
 
 void OnlineHandler::ServerUpdateGuild() {
@@ -78,44 +78,45 @@ void OnlineHandler::ServerUpdateGuild() {
 }
 
 void OnlineHandler::ServerJoinGuild(int guildID, int playerValue, OnlineManager::JoinGuildCallback callback) {
-    if (HasInternet()) Orvel::Online().ServerJoinGuild(guildID, main->userData.testVal, playerValue, callback);
+    if (HasInternet())
+        Orvel::Online().ServerJoinGuild(guildID, main->userData.testVal, playerValue, std::move(callback));
 }
 
 void OnlineHandler::ServerGuildDetails(int gID, TextCallback callback) {
-    if (HasInternet()) Orvel::Online().ServerGetGuildDetails(gID, callback);
+    if (HasInternet()) Orvel::Online().ServerGetGuildDetails(gID, std::move(callback));
 }
 
 void OnlineHandler::ServerDisbandGuild(int guildID, TextCallback callback) {
-    if (HasInternet()) Orvel::Online().ServerDisbandGuild(guildID, callback);
+    if (HasInternet()) Orvel::Online().ServerDisbandGuild(guildID, std::move(callback));
 }
 
 void OnlineHandler::ServerLeaveGuild(int guildID, TextCallback callback) {
-    if (HasInternet()) Orvel::Online().ServerLeaveGuild(guildID, callback);
+    if (HasInternet()) Orvel::Online().ServerLeaveGuild(guildID, std::move(callback));
 }
 
 void OnlineHandler::ServerKickMemberGuild(const std::string& memberID, int guildID, TextCallback callback) {
-    if (HasInternet()) Orvel::Online().ServerKickMemberGuild(memberID, guildID, callback);
+    if (HasInternet()) Orvel::Online().ServerKickMemberGuild(memberID, guildID, std::move(callback));
 }
 
 void OnlineHandler::ServerApproveGuildMember(const std::string& memberID, int guildID, TextCallback callback) {
-    if (HasInternet()) Orvel::Online().ServerAcceptMember(memberID, guildID, callback);
+    if (HasInternet()) Orvel::Online().ServerAcceptMember(memberID, guildID, std::move(callback));
 }
 
 void OnlineHandler::ServerAssignRoleMemberGuild(const std::string& memberID, int guildID, int role,
                                                 TextCallback callback) {
-    if (HasInternet()) Orvel::Online().ServerAssignRoleMemberGuild(memberID, guildID, role, callback);
+    if (HasInternet()) Orvel::Online().ServerAssignRoleMemberGuild(memberID, guildID, role, std::move(callback));
 }
 
 void OnlineHandler::ServerGetJoinGuildMember(int guildID, TextCallback callback) {
-    if (HasInternet()) Orvel::Online().ServerGetJoinGuildMember(guildID, callback);
+    if (HasInternet()) Orvel::Online().ServerGetJoinGuildMember(guildID, std::move(callback));
 }
 
 void OnlineHandler::ServerGetGuildMember(int guildID, TextCallback callback) {
-    if (HasInternet()) Orvel::Online().ServerGetGuildMember(guildID, callback);
+    if (HasInternet()) Orvel::Online().ServerGetGuildMember(guildID, std::move(callback));
 }
 
 void OnlineHandler::ServerGetGuildList(const std::string& mod, const std::string& requirement, TextCallback callback) {
-    if (HasInternet()) Orvel::Online().ServerListGuild(mod, requirement, callback);
+    if (HasInternet()) Orvel::Online().ServerListGuild(mod, requirement, std::move(callback));
 }
 
 void OnlineHandler::ServerGetDailyEvent() {

@@ -74,7 +74,7 @@ Task<SocialResult<api::NotificationList>> SocialManager::NotificationsGet(int co
 }
 
 Task<SocialStatusCode> SocialManager::NotificationsDelete(Texts msgIds) {
-    return Call([=, this] { return client->DeleteNotifications(CurrentSession(), msgIds); });
+    return Call([this, msgIds = std::move(msgIds)] { return client->DeleteNotifications(CurrentSession(), msgIds); });
 }
 
 }  // namespace gb

@@ -25,11 +25,11 @@ Task<SocialResult<api::Channel>> SocialManager::ChatJoinGlobal() {
 }
 
 Task<SocialResult<api::Channel>> SocialManager::ChatJoinGuild(std::string guildId) {
-    return ChatJoin_Internal(guildId, api::ChannelType::Club);
+    return ChatJoin_Internal(std::move(guildId), api::ChannelType::Club);
 }
 
 Task<SocialResult<api::Channel>> SocialManager::ChatJoinUser(std::string userId) {
-    return ChatJoin_Internal(userId, api::ChannelType::Direct);
+    return ChatJoin_Internal(std::move(userId), api::ChannelType::Direct);
 }
 
 Task<SocialResult<api::Channel>> SocialManager::ChatJoin_Internal(std::string roomName, api::ChannelType type) {

@@ -84,7 +84,7 @@ Task<SocialResult<GuildData>> SocialManager::GuildUpdate(std::string payload) {
 }
 
 Task<SocialStatusCode> SocialManager::GuildDisband(std::string guildId) {
-    return Call([=, this] { return client->DeleteClub(CurrentSession(), guildId); });
+    return Call([this, guildId = std::move(guildId)] { return client->DeleteClub(CurrentSession(), guildId); });
 }
 
 Task<SocialStatusCode> SocialManager::GuildLeave(std::string guildId, GuildRole role) {
@@ -101,19 +101,23 @@ Task<SocialStatusCode> SocialManager::GuildLeave(std::string guildId, GuildRole 
 }
 
 Task<SocialStatusCode> SocialManager::GuildLeave_(std::string guildId) {
-    return Call([=, this] { return client->LeaveClub(CurrentSession(), guildId); });
+    return Call([this, guildId = std::move(guildId)] { return client->LeaveClub(CurrentSession(), guildId); });
 }
 
 Task<SocialStatusCode> SocialManager::GuildAcceptMembers(std::string guildId, Texts userIds) {
-    return Call([=, this] { return client->AcceptClubUsers(CurrentSession(), guildId, userIds); });
+    return Call([this, guildId = std::move(guildId), userIds = std::move(userIds)] {
+        return client->AcceptClubUsers(CurrentSession(), guildId, userIds);
+    });
 }
 
 Task<SocialStatusCode> SocialManager::GuildKickMembers(std::string guildId, Texts userIds) {
-    return Call([=, this] { return client->KickClubUsers(CurrentSession(), guildId, userIds); });
+    return Call([this, guildId = std::move(guildId), userIds = std::move(userIds)] {
+        return client->KickClubUsers(CurrentSession(), guildId, userIds);
+    });
 }
 
 Task<SocialStatusCode> SocialManager::GuildChangeRoleMembers(std::string guildId, Texts userIds, bool promotion) {
-    return Call([=, this] {
+    return Call([this, guildId = std::move(guildId), userIds = std::move(userIds), promotion] {
         return promotion ? client->PromoteClubUsers(CurrentSession(), guildId, userIds)
                          : client->DemoteClubUsers(CurrentSession(), guildId, userIds);
     });

@@ -30,7 +30,7 @@ void SocialManager::CreateSocket() {
     socket = std::make_shared<RealtimeSocket>(client->Address());
     // Makes a handler for the socket's thread out of one for the main thread.
     const auto posted = [mailbox = MainThread::OpenMailbox(), self = Handle<SocialManager>(this)](auto handler) {
-        return [=](const auto&... event) {
+        return [=, handler = std::move(handler)](const auto&... event) {
             mailbox.Post([=] {
                 if (self) handler(event...);
             });

@@ -22,7 +22,9 @@ Task<SocialStatusCode> SocialManager::FriendsAdd(bool addFriend, Texts userIds, 
 }
 
 Task<SocialStatusCode> SocialManager::FriendsBlock(Texts userIds, Texts usernames) {
-    return Call([=, this] { return client->BlockFriends(CurrentSession(), userIds, usernames); });
+    return Call([this, userIds = std::move(userIds), usernames = std::move(usernames)] {
+        return client->BlockFriends(CurrentSession(), userIds, usernames);
+    });
 }
 
 Task<SocialStatusCode> SocialManager::StatusUpdate(std::string status) {

@@ -27,7 +27,7 @@ std::string Target(std::string_view tag, const std::string& page) {
     const size_t at = ToLower(tag).find("href=");
     const std::vector<std::string_view> words = at == tag.npos ? Words("") : Words(tag.substr(at + 5), "\"' ");
     if (words.empty()) return page;
-    const std::string target = Plain(words[0]);
+    std::string target = Plain(words[0]);
     if (target.find(':') < target.find_first_of("/?")) return target;
     const size_t pathStart = std::min(page.find_first_of("/?", page.find("://") + 3), page.size());
     const std::string path = page.substr(pathStart, page.find('?', pathStart) - pathStart);

@@ -62,9 +62,10 @@ DesktopActivity::DesktopActivity(fs::path folder, const DesktopSettings& setting
 }
 
 void DesktopActivity::Send(std::string callback, std::string value) {
-    MainThread::OpenMailbox().Post([self = Handle<DesktopActivity>(this), callback, value] {
-        if (self) self->onMessage.Emit(callback, value);
-    });
+    MainThread::OpenMailbox().Post(
+        [self = Handle<DesktopActivity>(this), callback = std::move(callback), value = std::move(value)] {
+            if (self) self->onMessage.Emit(callback, value);
+        });
 }
 
 std::string DesktopActivity::DeviceModel() const {
@@ -87,9 +88,10 @@ std::string DesktopActivity::DeviceUniqueId() const {
 
 bool DesktopActivity::IsAppInstalled(const std::string& package) const {
     const char* folders = std::getenv("XDG_DATA_DIRS");
-    return std::ranges::any_of(Words(folders ? folders : "/usr/local/share:/usr/share", ":"), [&](fs::path folder) {
-        return access((folder / "applications" / (package + ".desktop")).c_str(), F_OK) == 0;
-    });
+    return std::ranges::any_of(Words(folders ? folders : "/usr/local/share:/usr/share", ":"),
+                               [&](const fs::path& folder) {
+                                   return access((folder / "applications" / (package + ".desktop")).c_str(), F_OK) == 0;
+                               });
 }
 
 void DesktopActivity::ShowAlert(const std::string& title, const std::string& message) {

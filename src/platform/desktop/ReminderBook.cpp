@@ -7,7 +7,7 @@
 
 namespace gb {
 
-ReminderBook::ReminderBook(std::filesystem::path file) : file(file), stored(LoadJsonFile<Stored>(file)) {}
+ReminderBook::ReminderBook(const std::filesystem::path& file) : file(file), stored(LoadJsonFile<Stored>(file)) {}
 
 void ReminderBook::Schedule(const ReminderBatch& batch, int color) {
     for (size_t i = 0; i < batch.titles.size(); ++i) {

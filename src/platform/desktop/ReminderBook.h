@@ -27,7 +27,7 @@ public:
         int color = 0;
     };
 
-    explicit ReminderBook(std::filesystem::path file);
+    explicit ReminderBook(const std::filesystem::path& file);
 
     void Schedule(const ReminderBatch& batch, int color);
     void Cancel(int id);

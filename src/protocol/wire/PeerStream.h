@@ -32,7 +32,7 @@ public:
 
     void Abort() {
         ErrorCode ignored;
-        socket.close(ignored);
+        socket.close(ignored);  // NOLINT(bugprone-unused-return-value): the same as `ignored`
     }
 
     executor_type get_executor() { return socket.get_executor(); }

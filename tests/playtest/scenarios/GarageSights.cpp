@@ -89,6 +89,8 @@ void TourResearch(Playtest& test, Player& player, Mechanic& mechanic) {
     mechanic.OpenTab(GarageState::Research);
     test.Shot("research");
     TapAndShoot(test, player, mechanic.Tile("S11").Object(), "blueprint");
+    TapAndShoot(test, player, mechanic.Tile("A04").Object(), "blueprint-skill");
+    TapAndShoot(test, player, mechanic.Tile("B03").Object(), "blueprint-robot");
     mechanic.Research("A04");
     // Collect takes its look at the end of the frame that enables it.
     test.Wait(0.2);

@@ -81,6 +81,7 @@ void PackAtlas(const std::vector<AtlasSprite>& sprites, const std::filesystem::p
     std::vector<const Bitmap*> images;
     const std::vector<size_t> imageOfSprite = ShareImages(sprites, images);
     std::vector<glm::ivec2> cells;
+    cells.reserve(images.size());
     for (const Bitmap* image : images) cells.push_back(CellSize(*image));
     const AtlasLayout layout = LayOutCells(cells);
 

@@ -150,6 +150,7 @@ void ReadRing(const Element& element, Shape& shape) {
     const int dashes = Bounded(element, "dashes", 0, 0, MAX_SIDES);
     const float fill = Bounded(element, "dashFill", 0.74f, 0.01f, 1.0f);
     std::vector<Arc> arcs;
+    arcs.reserve(dashes);
     for (int i = 0; i < dashes; ++i)
         arcs.push_back({whole.start + whole.sweep * i / dashes, whole.sweep * fill / dashes});
     if (arcs.empty()) arcs.push_back(whole);

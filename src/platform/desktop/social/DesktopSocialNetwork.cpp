@@ -84,7 +84,7 @@ Task<SocialAnswer> DesktopSocialNetwork::AppRequest(std::string message, std::st
         const std::string now = fmt::format("{:%FT%T}+0000", fmt::gmtime(static_cast<std::time_t>(NowSeconds())));
         const std::string id = RandomText(16);
         for (const std::string& to : *chosen) {
-            directory.requests.push_back({id + "_" + to, appId, login.userId, to, message, data, now});
+            directory.requests.push_back({fmt::format("{}_{}", id, to), appId, login.userId, to, message, data, now});
         }
         return AnswerWith({{"request", id}, {"to", fmt::format("{}", fmt::join(*chosen, ","))}});
     });
