@@ -7,6 +7,8 @@
 #include <fmt/format.h>
 #include <CLI/CLI.hpp>
 
+#include "engine/core/Environment.h"
+#include "engine/core/Files.h"
 #include "engine/core/Program.h"
 #include "localserver/LocalServer.h"
 
@@ -17,13 +19,6 @@ using gb::server::LocalServer;
 using gb::server::ServerOptions;
 
 constexpr int LAST_PORT = 65535;
-
-fs::path DefaultDataFolder() {
-    const char* data = std::getenv("XDG_DATA_HOME");
-    if (data && *data) return fs::path(data) / "gearbout-server";
-    const char* home = std::getenv("HOME");
-    return fs::path(home ? home : ".") / ".local/share/gearbout-server";
-}
 
 void ApplyListenAddress(const std::string& address, ServerOptions& options) {
     std::smatch parts;
@@ -61,13 +56,14 @@ void Serve(const ServerOptions& options) {
 int main(int argc, char** argv) {
     return gb::RunProgram("gearbout-server", [&] {
         ServerOptions options;
-        options.dataFolder = DefaultDataFolder();
-        options.seedFolder = fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "share/gearbout/Server";
+        options.seedFolder = gb::ContentFolder() / "Server";
         std::string address = "127.0.0.1:12000";
 
         CLI::App app("The Gearbout game server.", "gearbout-server");
         app.set_version_flag("--version", GEARBOUT_VERSION);
-        app.add_option("--data-dir", options.dataFolder, "Holds the database and the settings")->type_name("DIR");
+        app.add_option("--data-dir", options.dataFolder,
+                       "Holds the database and the settings (~/.local/share/gearbout-server)")
+            ->type_name("DIR");
         app.add_option("--listen", address, "The console takes the next port; port 0 takes free ones")
             ->type_name("HOST:PORT")
             ->capture_default_str();
@@ -79,6 +75,8 @@ int main(int argc, char** argv) {
         certificate->needs(key);
         key->needs(certificate);
         CLI11_PARSE(app, argc, argv);
+
+        if (options.dataFolder.empty()) options.dataFolder = gb::DefaultDataFolder("gearbout-server");
         ApplyListenAddress(address, options);
         Serve(options);
         return EXIT_SUCCESS;

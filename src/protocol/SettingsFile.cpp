@@ -1,11 +1,11 @@
 #include "protocol/SettingsFile.h"
 
-#include <cstdlib>
 #include <fstream>
 #include <stdexcept>
 
 #include <fmt/format.h>
-#include <unistd.h>
+
+#include "engine/core/Files.h"
 
 namespace gb {
 namespace {
@@ -38,14 +38,7 @@ void WriteSettingsFile(const std::filesystem::path& file, const std::string& com
     std::string text = "# " + comment + "\n";
     for (const auto& [key, value] : values) text += fmt::format("{} = {}\n", key, value);
 
-    std::string draft = file.string() + ".XXXXXX";
-    const int descriptor = mkstemp(draft.data());  // owner-only from its first moment
-    const bool written = descriptor >= 0 && write(descriptor, text.data(), text.size()) == std::ssize(text) &&
-                         fsync(descriptor) == 0 && rename(draft.c_str(), file.c_str()) == 0;
-    if (descriptor >= 0) close(descriptor);
-    if (written) return;
-    unlink(draft.c_str());
-    throw std::runtime_error(fmt::format("cannot write the settings file {}", file.string()));
+    WriteFile(file, text, FileAccess::OwnerOnly);
 }
 
 }  // namespace gb

@@ -144,6 +144,19 @@ TEST(MatchFinishView, IconsFollowThePlaceAndTheAmount) {
     EXPECT_EQ(MatchFinishView::IconCount({RewardType::Trophy, 10}, 2), 10);
 }
 
+TEST(MatchFinishView, ALastPlaceShowsItsScrapEvenWhenNoneButNoTrophyTile) {
+    const std::vector<std::pair<Reward, bool>> lines{{{RewardType::Trophy, 0}, false},
+                                                     {{RewardType::Trophy, -5}, false},
+                                                     {{RewardType::Trophy, 10}, true},
+                                                     {{RewardType::ScrapMaterials, 0}, true},
+                                                     {{RewardType::ScrapMaterials, 192}, true},
+                                                     {{RewardType::Blueprint, 1}, true},
+                                                     {{RewardType::Part, 1}, false}};
+    for (const auto& [reward, hasTile] : lines) {
+        EXPECT_EQ(MatchFinishView::HasTile(reward), hasTile) << EnumName(reward.rewardType) << " " << reward.amount;
+    }
+}
+
 }  // namespace
 
 }  // namespace gb

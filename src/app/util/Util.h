@@ -30,7 +30,8 @@ Vec2 GetUIPosition(Vec3 worldPosition, const RectTransform& canvas);
 /// A new, empty canvas over the game's own.
 SceneObject* CreateCanvas(const std::string& name);
 
-/// Whatever the case of the name. Throws std::runtime_error when no member has it.
+/// Whatever the case of the name. Throws std::runtime_error when no member has it. Not the engine's gb::ParseEnum,
+/// which matches the case and returns an empty optional: inside gb::Util an unqualified ParseEnum is this one.
 template <NamedEnum E>
 E ParseEnum(std::string_view name) {
     for (const EnumMember& member : EnumMembers<E>()) {

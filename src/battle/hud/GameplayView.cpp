@@ -10,6 +10,7 @@
 #include "battle/hud/BaseFloatingView.h"
 #include "battle/hud/CharacterFloatingView.h"
 #include "battle/hud/KillLogView.h"
+#include "battle/hud/LabelSpread.h"
 #include "battle/hud/MatchMakingView.h"
 #include "battle/hud/SkillView.h"
 #include "battle/hud/VirtualJoystick.h"
@@ -84,6 +85,35 @@ void GameplayView::ShowPlayerPointer(bool isShow) {
 void GameplayView::ShowProgress(int id, int percentage) {
     progressBars.at(id)->value = static_cast<float>(percentage);
     progressBarsText.at(id)->text = std::to_string(percentage);
+}
+
+const OverheadView* GameplayView::OverheadOf(const SceneObject& owner) const {
+    for (const OverheadView* view : characterFloatingView) {
+        if (view->Follows(owner) && view->Object()->IsActiveInHierarchy()) return view;
+    }
+    for (const OverheadView* view : baseFloatingView) {
+        if (view->Follows(owner) && view->Object()->IsActiveInHierarchy()) return view;
+    }
+    return nullptr;
+}
+
+void GameplayView::OnLateUpdate() {
+    // The view of something in sight stays wholly on the screen, so that a rover at its edge keeps a readable fill.
+    const Area screen = handle.ui->canvasRect->WorldArea();
+    std::vector<OverheadView*> views;
+    std::vector<Area> footprints;
+    std::vector<Area> wanted;
+    const auto track = [&](OverheadView* view) {
+        if (!view->Track()) return;
+        views.push_back(view);
+        footprints.push_back(view->Footprint());
+        wanted.push_back(view->IsOwnerInSight() ? KeptInside(footprints.back(), screen) : footprints.back());
+    };
+    for (CharacterFloatingView* view : characterFloatingView) track(view);
+    for (BaseFloatingView* view : baseFloatingView) track(view);
+    // Up and down only, so that each stays over its owner, on the same side.
+    const std::vector<Area> spread = SpreadLabels(wanted, {.verticalOnly = true});
+    for (size_t i = 0; i < views.size(); ++i) views[i]->MakeRoom(spread[i].min - footprints[i].min);
 }
 
 bool GameplayView::IsInBattle() const {

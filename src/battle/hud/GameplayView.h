@@ -13,6 +13,7 @@ class CharacterFloatingView;
 class Image;
 class KillLogView;
 class MatchMakingView;
+class OverheadView;
 class SkillView;
 class Slider;
 class VirtualJoystick;
@@ -40,6 +41,8 @@ public:
     void UpdateEnergyView(const CharacterController& robot);
     void ShowPlayerPointer(bool isShow);
     void ShowProgress(int id, int percentage);
+    /// The shown view over that robot or base, if any.
+    const OverheadView* OverheadOf(const SceneObject& owner) const;
 
     /// While it shows, the rest of the screen does not.
     void ShowMatchcountdown(bool isShow, int countdown);
@@ -69,6 +72,8 @@ public:
     float killLogDuration = 3;
 
 private:
+    /// After the camera has moved: the overhead views follow their robots and bases, and make room for one another.
+    void OnLateUpdate() override;
     bool IsInBattle() const;
     void Tick();
 

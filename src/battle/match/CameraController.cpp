@@ -1,8 +1,10 @@
 #include "battle/match/CameraController.h"
 
 #include "app/GameManager.h"
+#include "app/ui/UIManager.h"
 #include "battle/match/OfflineMatchManager.h"
 #include "battle/robot/CharacterController.h"
+#include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/ComponentType.h"
 
@@ -10,7 +12,8 @@ namespace gb {
 
 GB_COMPONENT(CameraController);
 
-void CameraController::DoInit(GameManager& gameManager) {
+void CameraController::DoInit(GameManager& inGameManager) {
+    gameManager = &inGameManager;
     offsetPosX = defaultOffsetPosX;
     offsetPosY = defaultOffsetPosY;
     offsetPosZ = defaultOffsetPosZ;
@@ -22,9 +25,17 @@ void CameraController::DoInit(GameManager& gameManager) {
     camera->fieldOfView = defaultFieldOfView;
     camera->orthographicSize = defaultOrthographicSize;
 
-    characterToFollow = gameManager.offlineMatchManager->playerCharacter;
+    characterToFollow = gameManager->offlineMatchManager->playerCharacter;
     cameraFollow = true;
     FollowCharacter();
+}
+
+void CameraController::OnLateUpdate() {
+    FollowCharacter();
+    const bool isInBattle = gameManager && gameManager->ui->currentState == GameState::Gameplay;
+    if (!isInBattle || !characterToFollow || !gameManager->stageManager) return occluderFade.Clear();
+    occluderFade.Update(Object()->Rotation() * Vec3(0, 0, 1), *characterToFollow->Object(), *gameManager->stageManager,
+                        Time::Delta());
 }
 
 void CameraController::FollowCharacter() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "battle/match/OccluderFade.h"
 #include "engine/scene/Component.h"
 
 namespace gb {
@@ -43,7 +44,10 @@ public:
 
 private:
     /// The match's step misses a frame now and then, in which the robot would slip on the screen.
-    void OnLateUpdate() override { FollowCharacter(); }
+    void OnLateUpdate() override;
+
+    Handle<GameManager> gameManager;
+    OccluderFade occluderFade;
 };
 
 }  // namespace gb

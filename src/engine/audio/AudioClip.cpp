@@ -10,7 +10,8 @@ std::shared_ptr<AudioClip> AudioClip::Load(AssetLibrary& library, const std::str
 
 AudioClip::AudioClip(std::shared_ptr<const AssetSource> source, std::string file)
     : source(std::move(source)), file(std::move(file)) {
-    seconds = Data().Seconds();
+    // The samples wait until the clip is first played: a game without a sound device never needs them.
+    seconds = Pcm::WavSeconds(this->source->Read(this->file), this->file);
 }
 
 const Pcm& AudioClip::Data() {

@@ -26,9 +26,15 @@ std::optional<std::string_view> FindChunk(std::string_view chunks, std::string_v
     return std::nullopt;
 }
 
-}  // namespace
+/// The checked layout of a WAV file: all but the samples themselves.
+struct WavLayout {
+    int sampleRate = 0;
+    int channels = 0;
+    std::string_view data;
+    std::size_t sampleCount = 0;
+};
 
-Pcm Pcm::FromWav(std::string_view bytes, std::string_view fileName) {
+WavLayout ReadLayout(std::string_view bytes, std::string_view fileName) {
     const auto require = [&](bool condition, std::string_view problem) {
         if (!condition) throw std::runtime_error(fmt::format("{}: {}.", fileName, problem));
     };
@@ -37,19 +43,35 @@ Pcm Pcm::FromWav(std::string_view bytes, std::string_view fileName) {
     const auto data = FindChunk(bytes.substr(12), "data");
     require(format && format->size() >= 16 && data, "the WAV file is cut short");
 
-    Pcm pcm;
-    pcm.channels = static_cast<int>(LittleEndian(*format, 2, 2));
-    pcm.sampleRate = static_cast<int>(LittleEndian(*format, 4, 4));
+    WavLayout layout;
+    layout.channels = static_cast<int>(LittleEndian(*format, 2, 2));
+    layout.sampleRate = static_cast<int>(LittleEndian(*format, 4, 4));
     require(LittleEndian(*format, 0, 2) == 1 && LittleEndian(*format, 14, 2) == 16, "a clip must be 16-bit PCM");
-    require(pcm.channels == 1 || pcm.channels == 2, "a clip must be mono or stereo");
-    require(pcm.sampleRate > 0, "the WAV file has no sample rate");
+    require(layout.channels == 1 || layout.channels == 2, "a clip must be mono or stereo");
+    require(layout.sampleRate > 0, "the WAV file has no sample rate");
+    layout.data = *data;
+    layout.sampleCount = data->size() / 2 / layout.channels * layout.channels;
+    require(layout.sampleCount > 0, "the WAV file holds no sound");
+    return layout;
+}
 
-    pcm.samples.resize(data->size() / 2 / pcm.channels * pcm.channels);
-    require(!pcm.samples.empty(), "the WAV file holds no sound");
+}  // namespace
+
+Pcm Pcm::FromWav(std::string_view bytes, std::string_view fileName) {
+    const WavLayout layout = ReadLayout(bytes, fileName);
+    Pcm pcm;
+    pcm.channels = layout.channels;
+    pcm.sampleRate = layout.sampleRate;
+    pcm.samples.resize(layout.sampleCount);
     for (std::size_t i = 0; i < pcm.samples.size(); ++i) {
-        pcm.samples[i] = static_cast<std::int16_t>(LittleEndian(*data, 2 * i, 2));
+        pcm.samples[i] = static_cast<std::int16_t>(LittleEndian(layout.data, 2 * i, 2));
     }
     return pcm;
+}
+
+double Pcm::WavSeconds(std::string_view bytes, std::string_view fileName) {
+    const WavLayout layout = ReadLayout(bytes, fileName);
+    return static_cast<double>(layout.sampleCount) / layout.channels / layout.sampleRate;
 }
 
 }  // namespace gb

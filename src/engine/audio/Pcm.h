@@ -16,6 +16,8 @@ struct Pcm {
 
     /// Reads a 16-bit PCM WAV file. Anything else throws an error that begins with `fileName`.
     static Pcm FromWav(std::string_view bytes, std::string_view fileName);
+    /// How long the sound in a WAV file lasts, checking the file as FromWav does but decoding nothing.
+    static double WavSeconds(std::string_view bytes, std::string_view fileName);
 };
 
 }  // namespace gb

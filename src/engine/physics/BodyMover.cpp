@@ -85,13 +85,14 @@ bool BodyMover::PushApart(Collider& first, Collider& second) {
 
     const Vec3 level = separation.normal * Vec3(1, 0, 1);
     const float slope = glm::length(level);
-    const auto give = [](const Rigidbody* body) { return body && !body->kinematic ? 1 / body->mass : 0; };
-    const float totalGive = give(first.Body()) + give(second.Body());
-    if (separation.gap > -HARMLESS_OVERLAP || slope < LEAST_SLOPE || totalGive == 0) return false;
+    // Bodies that may move share the way out equally.
+    const auto yields = [](const Rigidbody* body) { return body && !body->kinematic; };
+    const int yielding = yields(first.Body()) + yields(second.Body());
+    if (separation.gap > -HARMLESS_OVERLAP || slope < LEAST_SLOPE || yielding == 0) return false;
 
     const auto push = [&](Rigidbody* body, Vec3 normal) {
-        if (give(body) == 0) return;
-        Shift(*body, normal * (-separation.gap * slope * give(body) / totalGive));
+        if (!yields(body)) return;
+        Shift(*body, normal * (-separation.gap * slope / static_cast<float>(yielding)));
         DropPartAgainst(body->travel, normal);
         DropPartAgainst(body->velocity, normal);
     };

@@ -1,8 +1,7 @@
 #include "engine/physics/Rigidbody.h"
 
-#include <algorithm>
+#include <vector>
 
-#include "engine/assets/Element.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
@@ -16,10 +15,6 @@ Vec3 Rigidbody::Position() const {
     const SceneObject& holder = *Object();
     if (!IsLive() || holder.LocalPosition() != shown.position) return holder.Position();
     return holder.Parent() ? holder.Parent()->LocalToWorld(current.position) : current.position;
-}
-
-void Rigidbody::ReadTemplate(const Element& element) {
-    if (mass <= 0) element.Fail("needs a mass above zero");
 }
 
 void Rigidbody::OnEnable() {
@@ -58,7 +53,6 @@ void Rigidbody::Show(float blend) {
 
 void Rigidbody::BeginMove() {
     previous = {Object()->LocalPosition(), current.rotation};
-    velocity *= std::max(1 - drag * Time::PHYSICS_STEP, 0.0f);
     travel = kinematic ? Vec3() : velocity * Time::PHYSICS_STEP;
     if (destination) travel = (*destination - Object()->Position()) * Vec3(1, 0, 1);
     destination.reset();

@@ -12,7 +12,7 @@ namespace gb {
 /// A kinematic body goes only where its object is put, and exists to set off contacts.
 class Rigidbody : public Component {
 public:
-    GB_FIELDS(kinematic, mass, drag);
+    GB_FIELDS(kinematic);
 
     Vec3 Velocity() const { return velocity; }
     /// Its y is dropped. What runs into something solid is lost, not handed on.
@@ -21,8 +21,6 @@ public:
     void MoveTo(Vec3 position) { destination = position; }
     /// As of the last step.
     Vec3 Position() const;
-
-    void ReadTemplate(const Element& element) override;
 
 private:
     friend class BodyMover;
@@ -45,9 +43,6 @@ private:
     void EndMove();
 
     bool kinematic = false;
-    /// Decides who gives way to whom.
-    float mass = 1;
-    float drag = 0;
 
     Vec3 velocity;
     std::optional<Vec3> destination;

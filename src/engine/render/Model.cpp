@@ -1,5 +1,7 @@
 #include "engine/render/Model.h"
 
+#include <algorithm>
+
 #include "engine/assets/Element.h"
 #include "engine/render/mesh/Mesh.h"
 #include "engine/scene/ComponentType.h"
@@ -16,6 +18,7 @@ ModelLook Model::LookBelow(ModelLook above) const {
     if (material) above.material = *material;
     if (tint != CLEAR) above.material.tint = tint;
     if (flash > 0) above.flash = flash;
+    above.opacity = std::min(above.opacity, opacity);
     return above;
 }
 

@@ -11,6 +11,8 @@ class Mesh;
 struct ModelLook {
     Material material;
     float flash = 0;
+    /// 1 is solid; below, it is drawn see-through and without its outline.
+    float opacity = 1;
 };
 
 /// One rigid piece: the shapes written inside its element, merged into a mesh (docs/models.md). Pieces that move
@@ -30,6 +32,9 @@ public:
     /// 0 is its own paint, 1 all white.
     void SetFlash(float amount) { flash = amount; }
     float Flash() const { return flash; }
+    /// Fades it and those below it, as when it stands in front of what the camera follows.
+    void SetOpacity(float amount) { opacity = amount; }
+    float Opacity() const { return opacity; }
 
     /// For the renderer. Null when it was not made from a template.
     const Mesh* GetMesh() const { return mesh.get(); }
@@ -44,6 +49,7 @@ private:
     MaterialRef material;
     Color tint = CLEAR;
     float flash = 0;
+    float opacity = 1;
     std::shared_ptr<const Mesh> mesh;
 };
 

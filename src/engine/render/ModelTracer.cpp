@@ -81,7 +81,8 @@ void ModelTracer::AddBody(const ViewContents::PlacedModel& model) {
 }
 
 void ModelTracer::AddHull(const Hull& hull, const Body& body, Vec3 center) {
-    const Color color = hull.style.isTinted ? hull.style.color * body.look.material.tint : hull.style.color;
+    Color color = hull.style.isTinted ? hull.style.color * body.look.material.tint : hull.style.color;
+    color.a *= body.look.opacity;
     if (color.a <= 0) return;
     if (hull.style.form == Form::Halo) return AddHalo(center, hull.bounds.radius * body.scale, color);
 
@@ -89,7 +90,8 @@ void ModelTracer::AddHull(const Hull& hull, const Body& body, Vec3 center) {
     for (size_t i = 0; i < projected.size(); ++i) projected[i] = body.toClip * Vec4(hull.points[i], 1);
     FindFacing(hull, body.eye);
     AddFaces(hull, body, color, viewpoint.TowardsEye(center));
-    if (hull.style.outline > 0 && viewpoint.outlineWidth > 0) AddOutline(hull, body);
+    // A faded model's outline would show through it as a wire frame.
+    if (hull.style.outline > 0 && viewpoint.outlineWidth > 0 && body.look.opacity >= 1) AddOutline(hull, body);
 }
 
 void ModelTracer::AddFaces(const Hull& hull, const Body& body, Color color, Vec3 towardsEye) {

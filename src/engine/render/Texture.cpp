@@ -1,5 +1,6 @@
 #include "engine/render/Texture.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/assets/AssetLibrary.h"
@@ -34,17 +35,24 @@ void Premultiply(Bitmap& bitmap) {
     }
 }
 
+/// Up to LAST_MIPMAP, and no level smaller than one texel.
+int MipmapLevels(const Bitmap& bitmap) {
+    int levels = 1;
+    while (levels <= LAST_MIPMAP && std::max(bitmap.width, bitmap.height) >> levels > 0) ++levels;
+    return levels;
+}
+
 }  // namespace
 
 std::shared_ptr<Texture> Texture::Load(AssetLibrary& library, const std::string& path) {
     const std::string file = path + std::string(EXTENSION);
-    std::string bytes = library.Source()->Read(file);
-    const glm::ivec2 size = ReadPngSize(bytes, file);
+    const glm::ivec2 size = ReadPngSize(library.Source()->Read(file), file);
     auto texture = std::make_shared<Texture>(size.x, size.y);
     texture->hasMipmaps = true;
-    texture->readPixels = [file, bytes = std::move(bytes)] {
+    // Read again when wanted, rather than holding every picture's file in memory for as long as the game runs.
+    texture->readPixels = [file, source = library.Source()] {
         try {
-            return Bitmap::Decode(bytes, file);
+            return Bitmap::Decode(source->Read(file), file);
         } catch (const std::runtime_error& error) {
             Log::Error("{}", error.what());
             return Bitmap(1, 1);
@@ -83,8 +91,15 @@ void Texture::Upload() {
     isUploaded = true;
     Bitmap bitmap = readPixels ? readPixels() : Bitmap(width, height);
     if (readPixels) Premultiply(bitmap);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 bitmap.pixels.data());
+    if (hasMipmaps) {
+        // Room for the levels drawn from and no more: the driver would otherwise keep every level down to 1x1.
+        glTexStorage2D(GL_TEXTURE_2D, MipmapLevels(bitmap), GL_RGBA8, bitmap.width, bitmap.height);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                        bitmap.pixels.data());
+    } else {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     bitmap.pixels.data());
+    }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, hasMipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);

@@ -12,7 +12,7 @@ void ContentFitter::Apply() {
     Vec2 size = Rect().Size();
     if (width) size.x = (content ? content->PreferredWidth() : source.Rect().Size().x) + padding.Total().x;
     if (height) size.y = (content ? content->PreferredHeight() : source.Rect().Size().y) + padding.Total().y;
-    Resize(Rect(), glm::min(glm::max(size, minSize), maxSize));
+    Resize(Rect(), glm::clamp(size, Vec2(0), maxSize));
 }
 
 }  // namespace gb

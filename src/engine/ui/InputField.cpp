@@ -120,7 +120,7 @@ void InputField::ShowAroundCaret(std::u32string characters) {
     Font& font = Font::Of(label->font);
     const auto fits = [&](size_t from, size_t to) {
         float ems = 0;
-        for (size_t i = from; i < to; ++i) ems += font.Advance(characters[i]) + label->letterSpacing;
+        for (size_t i = from; i < to; ++i) ems += font.Advance(characters[i]);
         return ems * label->fontSize <= label->Rect().Size().x;
     };
     caret = std::min(caret, characters.size());

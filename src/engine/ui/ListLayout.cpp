@@ -25,7 +25,7 @@ void ListLayout::Apply() {
     float next = AlignedCorner(share ? room : ContentExtent())[along];
     const std::span items = LayoutChildren();
     for (size_t i = 0; i < items.size(); ++i) {
-        RectTransform& item = *items[reverse ? items.size() - 1 - i : i];
+        RectTransform& item = *items[i];
         Vec2 size = item.Size();
         if (stretch) size[1 - along] = room[1 - along];
         if (share) size[along] = (room[along] + spacing) / static_cast<float>(items.size()) - spacing;

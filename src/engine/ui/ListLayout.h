@@ -7,12 +7,10 @@ namespace gb {
 /// One row or one column of children, each of its own size.
 class ListLayout : public LayoutGroup {
 public:
-    GB_DERIVED_FIELDS(LayoutGroup, axis, spacing, reverse, stretch, share);
+    GB_DERIVED_FIELDS(LayoutGroup, axis, spacing, stretch, share);
 
     Axis axis = Axis::Vertical;
     float spacing = 0;
-    /// The first child goes at the bottom, or at the right.
-    bool reverse = false;
     /// Makes the children as wide as the column, or as high as the row.
     bool stretch = false;
     /// Divides the list's length equally among the children.

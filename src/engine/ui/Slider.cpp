@@ -1,6 +1,6 @@
 #include "engine/ui/Slider.h"
 
-#include <cmath>
+#include <algorithm>
 
 #include "engine/scene/ComponentType.h"
 #include "engine/ui/Image.h"
@@ -20,7 +20,7 @@ void SetAnchorsAlong(RectTransform& rect, int axis, float low, float high) {
 GB_COMPONENT(Slider);
 
 void Slider::SetValue(float newValue) {
-    newValue = std::max(minValue, std::min(wholeNumbers ? std::round(newValue) : newValue, maxValue));
+    newValue = std::max(minValue, std::min(newValue, maxValue));
     if (std::exchange(value, newValue) != newValue) onValueChanged.Emit(newValue);
 }
 
@@ -28,19 +28,18 @@ void Slider::OnDrag(const PointerEvent& event) {
     const int along = static_cast<int>(axis);
     const Area track = (handle ? handle->Object()->Parent()->Rect() : Rect()).WorldArea();
     const float share = InverseLerp(track.min[along], track.Max()[along], event.position[along]);
-    SetValue(Lerp(minValue, maxValue, reverse ? 1 - share : share));
+    SetValue(Lerp(minValue, maxValue, share));
 }
 
 void Slider::Apply() {
     const int along = static_cast<int>(axis);
     const float share = NormalizedValue();
-    const float end = reverse ? 1 - share : share;
-    if (handle) SetAnchorsAlong(*handle, along, end, end);
+    if (handle) SetAnchorsAlong(*handle, along, share, share);
     if (!fill) return;
     if (Image* image = fill->Object()->Get<Image>(); image && image->fill != Fill::None) {
         image->fillAmount = share;
     } else {
-        SetAnchorsAlong(*fill, along, reverse ? end : 0, reverse ? 1 : end);
+        SetAnchorsAlong(*fill, along, 0, share);
     }
 }
 

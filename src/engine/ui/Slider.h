@@ -10,7 +10,7 @@ namespace gb {
 /// A bar that shows a value, growing rightwards or upwards. When interactable, the pointer sets the value.
 class Slider : public Layout, public PointerHandler {
 public:
-    GB_FIELDS(minValue, maxValue, value, wholeNumbers, axis, reverse, interactable, fill, handle);
+    GB_FIELDS(minValue, maxValue, value, axis, interactable, fill, handle);
 
     /// Keeps it in range and tells the listeners when it changes. Writing to `value` does neither.
     void SetValue(float newValue);
@@ -25,9 +25,7 @@ public:
     float minValue = 0;
     float maxValue = 1;
     float value = 0;
-    bool wholeNumbers = false;
     Axis axis = Axis::Horizontal;
-    bool reverse = false;
     bool interactable = false;
     Signal<float> onValueChanged;
 

@@ -16,8 +16,8 @@ struct TextLayout;
 /// field costs nothing.
 class Text : public Graphic, public TextStyle, public ContentSize {
 public:
-    GB_DERIVED_FIELDS(Graphic, text, font, fontSize, bestFit, minFontSize, alignment, wrap, lineSpacing, letterSpacing,
-                      upperCase, richText, outline, outlineColor);
+    GB_DERIVED_FIELDS(Graphic, text, font, fontSize, bestFit, minFontSize, alignment, wrap, lineSpacing, upperCase,
+                      richText, outline, outlineColor);
 
     Text();
     ~Text() override;

@@ -29,7 +29,7 @@ void Measure(std::vector<Character>& characters, const TextStyle& style) {
         const char32_t next = i + 1 < characters.size() ? characters[i + 1].code : 0;
         float ems = character.sprite ? SPRITE_WIDTH : font.Advance(character.code);
         if (character.code > ' ' && next > ' ') ems += font.Kerning(character.code, next);
-        character.advance = (ems + style.letterSpacing) * character.fontSize;
+        character.advance = ems * character.fontSize;
     }
 }
 

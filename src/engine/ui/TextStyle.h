@@ -18,9 +18,8 @@ struct TextStyle {
     Alignment alignment = Alignment::Center;
     /// Breaks lines at the rectangle's width. Otherwise only a line feed breaks them.
     bool wrap = false;
-    /// In ems: from baseline to baseline, and added between characters.
+    /// In ems, from baseline to baseline.
     float lineSpacing = 1.2f;
-    float letterSpacing = 0;
     bool upperCase = false;
     /// Reads the tags <color=#RRGGBB>, <size=N> and <sprite name=X>, and passes over <b> and <i>.
     bool richText = true;

@@ -16,7 +16,6 @@ void Toggle::OnPointerClick(const PointerEvent&) {
 
 void Toggle::OnLateUpdate() {
     if (whenOn) whenOn->SetActive(isOn);
-    if (whenOff) whenOff->SetActive(!isOn);
 }
 
 }  // namespace gb

@@ -10,7 +10,7 @@ namespace gb {
 class Toggle : public Component, public PointerHandler {
 public:
     static constexpr bool IS_RECTANGULAR = true;
-    GB_FIELDS(isOn, interactable, whenOn, whenOff);
+    GB_FIELDS(isOn, interactable, whenOn);
 
     /// Tells the listeners when it changes, which writing to `isOn` does not.
     void SetOn(bool on);
@@ -21,9 +21,8 @@ public:
     bool interactable = true;
     Signal<bool> onValueChanged;
 
-    /// Each is active in that state only.
+    /// Active only while it is on.
     OptionalHandle<SceneObject> whenOn;
-    OptionalHandle<SceneObject> whenOff;
 
 private:
     void OnLateUpdate() override;

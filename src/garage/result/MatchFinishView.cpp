@@ -121,12 +121,16 @@ void MatchFinishView::TakeOffPodium(CharacterController& robot) {
 Routine MatchFinishView::ShowRewards() {
     for (size_t i = 0; i < matchRewards.size(); ++i) {
         const Reward& reward = matchRewards[i];
-        const bool isNoTrophy = reward.rewardType == RewardType::Trophy && reward.amount <= 0;
-        if (!isNoTrophy && reward.rewardType != RewardType::Part) AddTile(reward, i == 0);
+        if (HasTile(reward)) AddTile(reward, i == 0);
         co_await Seconds(BEAT);
     }
     // Only now do they stand still: each new tile has pushed the others aside.
     for (const auto& tile : itemRewards) itemRewardPos.push_back(tile->Object()->Position());
+}
+
+bool MatchFinishView::HasTile(const Reward& reward) {
+    const bool isNoTrophy = reward.rewardType == RewardType::Trophy && reward.amount <= 0;
+    return !isNoTrophy && reward.rewardType != RewardType::Part;
 }
 
 void MatchFinishView::AddTile(const Reward& reward, bool isFirst) {

@@ -37,6 +37,8 @@ public:
 
     /// How many icons fly from a tile of that reward. `rank` counts from 0.
     static int IconCount(const Reward& reward, int rank);
+    /// No trophies and a part get none; scrap has one even when it is 0, so that a last place shows what it earned.
+    static bool HasTile(const Reward& reward);
 
     /// By place.
     std::vector<Handle<SceneObject>> botContainers;

@@ -1,9 +1,9 @@
 #include "localserver/core/ServerSettings.h"
 
 #include <charconv>
-#include <cstdlib>
 #include <stdexcept>
 
+#include "engine/core/Environment.h"
 #include "localserver/LocalServer.h"
 #include "protocol/Secrets.h"
 
@@ -11,18 +11,6 @@ namespace gb::server {
 namespace {
 
 constexpr int32_t WEEK_SECONDS = 7 * 24 * 3600;
-
-/// The "GB" of "en_GB.UTF-8".
-std::string LocaleCountry() {
-    for (const char* variable : {"LC_ALL", "LC_ADDRESS", "LANG"}) {
-        const char* value = std::getenv(variable);
-        if (!value || !*value) continue;
-        const std::string locale = value;
-        const size_t mark = locale.find('_');
-        return mark == locale.npos ? "" : locale.substr(mark + 1, 2);
-    }
-    return {};
-}
 
 }  // namespace
 

@@ -1,8 +1,6 @@
 #include "localserver/features/Seeds.h"
 
-#include <fstream>
-#include <sstream>
-
+#include "engine/core/Files.h"
 #include "localserver/features/Leaderboards.h"
 #include "localserver/features/Storage.h"
 
@@ -14,10 +12,9 @@ namespace fs = std::filesystem;
 constexpr const char* CONFIG_COLLECTION = "config_" GEARBOUT_VERSION;
 
 std::string ReadSeed(const fs::path& file) {
-    std::ostringstream text;
-    text << std::ifstream(file).rdbuf();
+    const std::string text = ReadFile(file);
     try {
-        const Json seed = ParseJson(text.str());
+        const Json seed = ParseJson(text);
         if (!seed.is_object()) throw std::runtime_error("expected a JSON object");
         return DumpJson(seed);
     } catch (const std::runtime_error& error) {

@@ -5,6 +5,7 @@
 #include "app/GameManager.h"
 #include "app/copy/CopyEnum.h"
 #include "app/copy/CopyText.h"
+#include "battle/hud/LabelSpread.h"
 #include "engine/animation/Animator.h"
 #include "engine/flow/Tween.h"
 #include "engine/scene/ComponentType.h"
@@ -107,6 +108,26 @@ void TutorialUI::HideHintHand() {
 
 void TutorialUI::ShowPointerMultiple(const std::vector<SceneObject*>& targets) {
     for (size_t i = 0; i < std::min(targets.size(), pointer.size()); ++i) pointer[i]->DoInit(*gameManager, targets[i]);
+}
+
+void TutorialUI::OnLateUpdate() {
+    std::vector<TutorialPointer*> live;
+    std::vector<Area> aims;
+    for (TutorialPointer* arrow : pointer) {
+        if (!arrow->target || !arrow->Object()->IsActiveInHierarchy()) continue;
+        live.push_back(arrow);
+        aims.push_back(arrow->Aim());
+    }
+    if (live.empty()) return;
+    LabelSpread how{.keepIn = live.front()->Reach()};
+    // Not under the card, where an arrow would say nothing.
+    if (dialoguePopup->IsShown()) {
+        const Area card = dialoguePopup->Object()->Get<RectTransform>()->WorldArea();
+        const Vec2 low(Object()->WorldToLocal(Vec3(card.min, 0)));
+        how.clearOf.push_back({low, Vec2(Object()->WorldToLocal(Vec3(card.Max(), 0))) - low});
+    }
+    const std::vector<Area> spread = SpreadLabels(aims, how);
+    for (size_t i = 0; i < live.size(); ++i) live[i]->Settle(spread[i].Center());
 }
 
 void TutorialUI::HidePointerByIndex(size_t index) {

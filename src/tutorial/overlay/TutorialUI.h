@@ -76,6 +76,8 @@ public:
     Handle<Button> buttonOverlayClick;
 
 private:
+    /// After the camera has moved: the arrows make room for one another.
+    void OnLateUpdate() override;
     void ButtonOverlayOnClick();
 
     Handle<CanvasGroup> spotLightParent;

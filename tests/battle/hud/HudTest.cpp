@@ -1,4 +1,7 @@
+#include "app/ui/UIManager.h"
+#include "app/util/Util.h"
 #include "battle/BattleTest.h"
+#include "battle/hud/BaseFloatingView.h"
 #include "battle/hud/CharacterFloatingView.h"
 #include "battle/hud/GameplayView.h"
 #include "battle/hud/KillLogItem.h"
@@ -6,6 +9,8 @@
 #include "battle/hud/SkillView.h"
 #include "battle/hud/VirtualJoystick.h"
 #include "battle/match/CameraController.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Model.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -121,6 +126,75 @@ TEST_F(HudTest, TheFeedNamesTheFallenAndReusesItsRows) {
     Put(3, {5, 0, -5}).DamageTaken(1e6, &Robot(0), KillType::Rocket);
     EXPECT_EQ(shown(), (std::vector{Robot(0).playerName + " > " + Robot(3).playerName}));
     EXPECT_EQ(feed.GetAllInChildren<KillLogItem>().size(), made) << "a free row is taken again";
+}
+
+TEST_F(HudTest, OverheadViewsStayWithTheirOwnersAndMakeRoomForOneAnother) {
+    const auto onScreen = [&](const SceneObject& owner) {
+        const RectTransform& canvas = *Game().ui->canvasRect;
+        return Vec2(canvas.Object()->LocalToWorld(Vec3(Util::GetUIPosition(owner.Position(), canvas), 0)));
+    };
+    // Offsets from each owner on the screen.
+    const auto hangs = [&] {
+        std::vector<Vec2> offsets;
+        for (const CharacterFloatingView* view : Screen().characterFloatingView) {
+            offsets.push_back(Vec2(view->Object()->Position()) - onScreen(*view->character->Object()));
+        }
+        for (size_t i = 0; i < Screen().baseFloatingView.size(); ++i) {
+            offsets.push_back(Vec2(Screen().baseFloatingView[i]->Object()->Position()) - onScreen(*Base(i).Object()));
+        }
+        return offsets;
+    };
+    const std::vector<Vec2> apart = hangs();
+
+    // The camera draws back, as it does to show the whole arena: each view hangs as far from its owner, give or take
+    // the room it makes for others, which the closer arena changes a little.
+    Camera& camera = *Game().cameraController->camera;
+    camera.orthographicSize *= 3;
+    test.Step();
+    const std::vector<Vec2> drawnBack = hangs();
+    for (size_t i = 0; i < apart.size(); ++i) {
+        EXPECT_LT(glm::distance(drawnBack[i], apart[i]), 5) << "view " << i;
+    }
+    camera.orthographicSize /= 3;
+
+    // Three robots side by side beside a rover: their plates stack, each over its own robot.
+    const Vec3 rover = Where(Base(1));
+    for (int id : {1, 2, 3}) Put(id, rover + Vec3(static_cast<float>(id - 2), 0, -3));
+    test.Wait(1);
+    std::vector<Area> plates;
+    for (int id : {1, 2, 3}) plates.push_back(Screen().characterFloatingView.at(id)->Footprint());
+    plates.push_back(Screen().baseFloatingView.at(1)->Footprint());
+    for (size_t i = 0; i < plates.size(); ++i) {
+        for (size_t j = i + 1; j < plates.size(); ++j) {
+            const Area both = plates[i].Intersection(plates[j]);
+            EXPECT_TRUE(both.size.x < 1 || both.size.y < 1) << "plates " << i << " and " << j << " overlap";
+        }
+    }
+    const std::vector<Vec2> crowded = hangs();
+    for (int id : {1, 2, 3}) {
+        EXPECT_NEAR(crowded[id].x, apart[id].x, 0.5f) << "robot " << id << "'s plate stays over it";
+    }
+}
+
+TEST_F(HudTest, WhatHidesThePlayersRobotFadesAndComesBackWhenItHasDrivenOn) {
+    const auto opacity = [](const StageObject& object) {
+        float least = 1;
+        for (const Model* model : object.Object()->GetAllInChildren<Model>()) least = std::min(least, model->Opacity());
+        return least;
+    };
+    CharacterController& robot = Put(0, {0, 0, 0});
+    // The camera looks north and down: a tree just south of the robot stands in front of it.
+    const StageObject& tree = Put(ObjectType::Tree, {0, 0, -2.5f});
+    const StageObject& rover = Base(0);
+    test.Wait(0.5);
+    EXPECT_LT(opacity(tree), 0.5f);
+    EXPECT_EQ(opacity(rover), 1) << "what is not in the way stays solid";
+
+    // Parked in its rover.
+    robot.SetPosition(Where(rover), FromEuler(Vec3(0)));
+    test.Wait(0.5);
+    EXPECT_EQ(opacity(tree), 1);
+    EXPECT_LT(opacity(rover), 0.5f);
 }
 
 TEST_F(HudTest, TheOverheadHealthRoundsUpAndNeverShowsBelowZero) {

@@ -10,9 +10,11 @@ namespace {
 using namespace testing;
 
 TEST(Pcm, ReadsSamplesPastUnknownChunks) {
-    const Pcm pcm = Pcm::FromWav(riff::Wav(riff::Numbers(2, {1, -2, 32767, -32768}), riff::SoundFormat(2)), "a.wav");
+    const std::string bytes = riff::Wav(riff::Numbers(2, {1, -2, 32767, -32768}), riff::SoundFormat(2));
+    const Pcm pcm = Pcm::FromWav(bytes, "a.wav");
     EXPECT_THAT(pcm.samples, ElementsAre(1, -2, 32767, -32768));
     EXPECT_DOUBLE_EQ(pcm.Seconds(), 2.0 / riff::SAMPLE_RATE);
+    EXPECT_DOUBLE_EQ(Pcm::WavSeconds(bytes, "a.wav"), pcm.Seconds());
 }
 
 TEST(Pcm, RefusesBrokenFilesByName) {
@@ -23,6 +25,7 @@ TEST(Pcm, RefusesBrokenFilesByName) {
     for (std::size_t size = 0; size < whole.size(); ++size) broken.push_back(whole.substr(0, size));
     for (const std::string& bytes : broken) {
         EXPECT_THAT([&] { Pcm::FromWav(bytes, "a.wav"); }, ThrowsMessage<std::runtime_error>(StartsWith("a.wav: ")));
+        EXPECT_THAT([&] { Pcm::WavSeconds(bytes, "a.wav"); }, ThrowsMessage<std::runtime_error>(StartsWith("a.wav: ")));
     }
 }
 

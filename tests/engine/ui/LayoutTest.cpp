@@ -15,7 +15,7 @@ TEST_F(LayoutTest, GroupsPlaceTheirActiveChildren) {
     };
     const Case cases[] = {
         {"ListLayout", R"(spacing="10" padding="20 0 0 30")", {-130, 120}, {-130, -100}},
-        {"ListLayout", R"(axis="Horizontal" alignment="Center" reverse="true")", {100, 0}, {-100, 0}},
+        {"ListLayout", R"(axis="Horizontal" alignment="Center")", {-100, 0}, {100, 0}},
         {"ListLayout", R"(stretch="true" share="true" spacing="20")", {0, 140}, {0, -140}},
         {"GridLayout", R"(cellSize="150" spacing="100")", {-125, 125}, {-125, -125}},
         {"GridLayout", R"(columns="2" startCorner="TopRight" alignment="Center")", {50, 50}, {50, -50}},

@@ -12,11 +12,13 @@
 #include "app/ui/UIManager.h"
 #include "battle/arena/StageManager.h"
 #include "battle/arena/StageObject.h"
+#include "battle/match/CameraController.h"
 #include "battle/match/OfflineMatchManager.h"
 #include "battle/robot/CharacterController.h"
 #include "engine/core/Format.h"
 #include "engine/core/Json.h"
 #include "engine/core/RecordJson.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -66,6 +68,7 @@ public:
             test.Check(test.clock.Seconds() < limit,
                        "the tutorials end, not stall in " + EnumName(Game().tutorial->currTutorial));
             Step();
+            NoticeFlyOver();
         }
         test.report["tutorials_done"] = TutorialsDone();
         test.report["matches"] = Game().userData->numberOfBattle;
@@ -117,6 +120,18 @@ private:
         if (isIdle) test.Wait(60);
         if (isRough) CutOff();
         return true;
+    }
+
+    /// The camera drawn back to show the whole arena, once, when the curtain over the new arena has gone.
+    void NoticeFlyOver() {
+        const CameraController& rig = *Game().cameraController;
+        if (hasSeenFlyOver || Game().ui->currentState != GameState::Gameplay ||
+            rig.camera->orthographicSize < 2 * rig.defaultOrthographicSize) {
+            return;
+        }
+        hasSeenFlyOver = true;
+        test.Wait(CURTAIN_SECONDS);
+        test.Shot("fly-over");
     }
 
     /// A scripted match's result screen that has paid: a restart from here must neither pay again nor lose the pay.
@@ -258,6 +273,8 @@ private:
     std::set<std::string> lessons;
     int cutsOnPaidResults = 0;
     bool hasMoved = false;
+    bool hasSeenFlyOver = false;
+    static constexpr double CURTAIN_SECONDS = 2.5;
     int restarts = 0;
     int matchesSatOut = 0;
 };
