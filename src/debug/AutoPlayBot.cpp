@@ -31,6 +31,7 @@ Routine AutoPlayBot::Run() {
         if (gameManager->main && gameManager->main->gameReady) co_await Step();
         co_await EndOfFrame();
     }
+    Log::Info("The auto-play bot stops: an exception was logged.");
 }
 
 Routine AutoPlayBot::Step() {
@@ -66,6 +67,9 @@ Routine AutoPlayBot::TickTimer() {
         co_await Seconds(TICK);
         timer += TICK;
     }
+    if (sawException) co_return;
+    // No screen and no lesson presses anything for the bot, so this is where it ends outside a match.
+    Log::Info("The auto-play bot stops: nothing has changed for {} s of game time.", DURATION_TOLERANCE);
     StopBot();
 }
 

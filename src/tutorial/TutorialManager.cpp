@@ -9,6 +9,7 @@
 #include "app/Main.h"
 #include "app/config/Parameter.h"
 #include "app/save/UserData.h"
+#include "app/ui/UIManager.h"
 #include "app/ui/UIStates.h"
 #include "app/util/Util.h"
 #include "engine/assets/Resources.h"
@@ -17,6 +18,7 @@
 #include "tutorial/BaseTutorial.h"
 #include "tutorial/TutorialData.h"
 #include "tutorial/TutorialSteps.h"
+#include "tutorial/overlay/TutorialUI.h"
 #include "tutorial/scripts/EasyMatches.h"
 #include "tutorial/scripts/TUT_Garage.h"
 #include "tutorial/scripts/TUT_Intro.h"
@@ -101,7 +103,10 @@ void TutorialManager::DoUpdate(float dt) {
 
 void TutorialManager::Poll() {
     for (TutorialHandle& handle : cachedHandles) {
-        if (!running && !IsDone(handle.tutorialEvent) && handle.tutorial->Fulfilled()) ShowTutorial(handle);
+        if (IsDone(handle.tutorialEvent)) continue;
+        // Retried only once the moment that made it throw has passed, so that it does not throw on every frame.
+        if (handle.isHeldBack && !handle.tutorial->Fulfilled()) handle.isHeldBack = false;
+        if (!running && !handle.isHeldBack && handle.tutorial->Fulfilled()) ShowTutorial(handle);
     }
 }
 
@@ -116,8 +121,16 @@ Routine TutorialManager::RunTutorial(TutorialEvent tutorialEvent) {
     gameManager->main->gameSupport->trackingHandler->TrackTutorialStart(static_cast<int>(tutorialEvent),
                                                                         EnumName(tutorialEvent), 0);
     running = true;
-    co_await HandleOf(tutorialEvent).tutorial->Run();
-    if (!IsDone(tutorialEvent)) FinishTutorial(HandleOf(tutorialEvent));
+    Routine script = HandleOf(tutorialEvent).tutorial->Run();
+    script.EndOnFailure();
+    co_await script;
+    // A script pays and checkpoints as it goes, so that running it again pays nothing twice.
+    if (script.HasFailed()) {
+        HandleOf(tutorialEvent).isHeldBack = true;
+        gameManager->ui->tutorialUI->HideAll();
+    } else if (!IsDone(tutorialEvent)) {
+        FinishTutorial(HandleOf(tutorialEvent));
+    }
     CleanUp();
 }
 

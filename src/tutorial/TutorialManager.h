@@ -26,6 +26,8 @@ struct TutorialHandle {
     std::vector<TutorialStepData> uiSteps;
     /// Asks the auto-play bot to call the script's Next.
     bool botAction = false;
+    /// Its script threw: it is not started again until its trigger has stopped holding, or until the next start.
+    bool isHeldBack = false;
 };
 
 /// Runs one tutorial at a time, when its trigger holds, and keeps their progress in the save record. It never saves.
@@ -34,7 +36,8 @@ public:
     /// Also chooses the first screen. Throws std::runtime_error when a tutorial's steps cannot be loaded.
     void Init(GameManager& inGameManager);
     void DoUpdate(float dt);
-    /// Starts the first tutorial that is due, unless one is running.
+    /// Starts the first tutorial that is due, unless one is running. One whose script threw is tried again at its
+    /// trigger's next turn, and is not recorded as done.
     void Poll();
 
     bool IsDone(TutorialEvent tutorialEvent) const;

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "app/ShellTest.h"
@@ -142,6 +143,38 @@ TEST_F(Tutorial, TheGarageLessonPaysItsScrapOnceThoughSavedAndStartedAgain) {
     test.KillGame();
     Boot();
     awaitTheLesson();
+    EXPECT_EQ(scrap(), before + 1000);
+    EXPECT_TRUE(Player::CanTap(Player::Find("buttonResearch")));
+}
+
+// A lesson that throws is not recorded as done: it comes again at its trigger's next turn, and pays nothing twice.
+TEST_F(Tutorial, AThrownLessonIsTakenUpAgainWhenItsTriggerComesRoundAndPaysOnce) {
+    const auto scrap = [&] {
+        return User().currencyInventories.at(static_cast<size_t>(CurrencyType::ScrapMaterials)).count;
+    };
+    std::vector<GarageInventoryData>& blueprints =
+        User().garageInventories.at(static_cast<size_t>(GarageInventoryType::Blueprint)).data;
+    const int before = scrap();
+    Game().tutorial->HandleOf(TutorialEvent::Garage).Data().flags = 0;
+    test.WaitFor("the garage lesson", [&] { return Game().tutorial->currTutorial == TutorialEvent::Garage; });
+    test.Wait(1);
+
+    // With no blueprint to show, the research step throws.
+    const std::vector<GarageInventoryData> held = std::exchange(blueprints, {});
+    test.ExpectError("_M_range_check");
+    player.TapAt(Player::CenterOf(Player::Find("buttonResearch")));
+    test.WaitFor("the lesson to stop", [&] { return !Game().tutorial->running; });
+    EXPECT_FALSE(Game().tutorial->IsDone(TutorialEvent::Garage));
+    test.Wait(1);
+    EXPECT_FALSE(Overlay().imageHand->IsLive());
+    EXPECT_EQ(Game().tutorial->currTutorial, TutorialEvent::TutorialEvent_Count) << "not again on the same screen";
+
+    blueprints = held;
+    Ui().ChangeState(GameState::LevelMenu);
+    WaitFor(GameState::LevelMenu);
+    Ui().ChangeState(GameState::MainMenu);
+    test.WaitFor("the lesson again", [&] { return Game().tutorial->currTutorial == TutorialEvent::Garage; });
+    test.Wait(1);
     EXPECT_EQ(scrap(), before + 1000);
     EXPECT_TRUE(Player::CanTap(Player::Find("buttonResearch")));
 }

@@ -46,7 +46,8 @@ void Fiber::Poll(Phase phase) {
         if (isDue && !isDue()) return;
     } catch (...) {
         Log::CurrentException();
-        top = top->caller;
+        top->hasFailed = true;
+        GoOnAfter(*top);
         if (!top) return Stop();
     }
     Resume();
@@ -59,10 +60,23 @@ std::coroutine_handle<> Fiber::Call(FiberFrame& callee) {
 }
 
 std::coroutine_handle<> Fiber::Return() {
-    top = top->caller;
+    GoOnAfter(*top);
     if (top) DropOrphans();
     if (!top) stopped = true;
     return stopped ? std::noop_coroutine() : top->coroutine;
+}
+
+void Fiber::GoOnAfter(const FiberFrame& ended) {
+    top = ended.caller;
+    if (!ended.hasFailed) return;
+    // The frames passed over stay suspended, and end with the one that owns them.
+    for (FiberFrame* frame = ended.caller; frame; frame = frame->caller) {
+        frame->hasFailed = true;
+        if (frame->endsOnFailure) {
+            top = frame->caller;
+            return;
+        }
+    }
 }
 
 // A coroutine whose owner is gone counts as ended: its caller goes on, and destroys it on the way.

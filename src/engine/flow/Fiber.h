@@ -27,6 +27,10 @@ struct FiberFrame {
     Fiber* fiber = nullptr;
     FiberFrame* caller = nullptr;
     Handle<const Tracked> owner;
+    /// It, or a coroutine that it awaited, ended by an exception.
+    bool hasFailed = false;
+    /// Ends as soon as a coroutine that it awaits, however deep, ends by an exception; its caller goes on.
+    bool endsOnFailure = false;
 };
 
 /// A chain of coroutines, each awaiting the next, that the scheduler resumes as one. It owns the outermost.
@@ -54,6 +58,8 @@ public:
     std::coroutine_handle<> Return();
 
 private:
+    /// Hands over to the caller of `ended`, or to the caller of the frame that its failure ends.
+    void GoOnAfter(const FiberFrame& ended);
     bool DropOrphans();
 
     FiberFrame* root;

@@ -25,8 +25,8 @@ private:
 };
 
 /// A coroutine that does nothing until it is started (Component::StartRoutine) or awaited. It may await a Wait, a
-/// Task or another Routine. An exception ends it and is logged; a routine that awaited it goes on. A member function
-/// of a tracked object ends with that object.
+/// Task or another Routine. An exception ends it and is logged; a routine that awaited it goes on, and may ask
+/// HasFailed. A member function of a tracked object ends with that object.
 ///
 /// Take parameters by value, keep no raw pointer to a scene object across a co_await, and never make a capturing
 /// lambda a coroutine: its captures die with the lambda.
@@ -42,7 +42,10 @@ public:
         std::suspend_always initial_suspend() const noexcept { return {}; }
         FiberReturn final_suspend() const noexcept { return {}; }
         void return_void() const {}
-        void unhandled_exception() const { Log::CurrentException(); }
+        void unhandled_exception() {
+            Log::CurrentException();
+            hasFailed = true;
+        }
     };
 
     Routine(Routine&& other) noexcept : frame(std::exchange(other.frame, nullptr)) {}
@@ -57,6 +60,11 @@ public:
         return caller.promise().fiber->Call(*frame);
     }
     void await_resume() const {}
+
+    /// Before it is awaited: an exception in any routine below it ends it as well, and its caller goes on.
+    void EndOnFailure() const { frame->endsOnFailure = true; }
+    /// Once it has been awaited: whether it, or a routine that it awaited, ended by an exception.
+    bool HasFailed() const { return frame && frame->hasFailed; }
 
 private:
     explicit Routine(FiberFrame* frame) : frame(frame) {}

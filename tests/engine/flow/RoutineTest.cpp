@@ -32,6 +32,12 @@ struct Actor : Component {
         co_await Say("never", NextFrame());
     }
 
+    Routine AwaitThenTell(Routine inner, bool endsOnFailure) {
+        if (endsOnFailure) inner.EndOnFailure();
+        co_await inner;
+        *trace += inner.HasFailed() ? "failed " : "ended ";
+    }
+
     Task<int> Double(Task<int> source) { co_return 2 * co_await source; }
 
     Routine Report(Task<int> task) {
@@ -107,6 +113,18 @@ TEST_F(Routines, CallerGoesOnWhenTheAwaitedOneThrowsOrLosesItsObject) {
     other->Object()->Destroy();
     Run(6);
     EXPECT_EQ(trace, "thrown (orphaned");
+}
+
+TEST_F(Routines, OneThatEndsOnFailureEndsWithAThrowBelowIt) {
+    const auto throwing = [&] {
+        return actor->AwaitThenSay(actor->DoAndGoOn([] { throw std::runtime_error("oops"); }), "on ");
+    };
+    actor->StartRoutine(actor->AwaitThenTell(throwing(), false));
+    actor->StartRoutine(actor->AwaitThenTell(throwing(), true));
+    actor->StartRoutine(actor->AwaitThenTell(actor->Say("word", NextFrame()), true));
+    Frames();
+    EXPECT_THAT(errors.Take(), ElementsAre("oops", "oops"));
+    EXPECT_EQ(trace, "(on failed failed word)ended ");
 }
 
 TEST_F(Routines, TaskAnsweredOnAnotherThreadResumesInTheNextFrame) {

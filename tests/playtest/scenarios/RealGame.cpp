@@ -39,9 +39,17 @@ std::vector<std::string> Environment() {
 
 }  // namespace
 
-RealGame::RealGame(const std::filesystem::path& dataFolder, const std::filesystem::path& printed) {
-    const std::vector<std::string> arguments{(ProgramFolder() / "gearbout").string(), "--size", "90x160", "--data-dir",
-                                             dataFolder.string()};
+std::vector<std::string> RealGame::Idle(const std::filesystem::path& dataFolder) {
+    return {"gearbout", "--size", "90x160", "--data-dir", dataFolder.string()};
+}
+
+std::vector<std::string> RealGame::Played(const std::filesystem::path& dataFolder, uint64_t seed) {
+    return {"gearbout-playtest", "kill-nine-life", "--data-dir", dataFolder.string(), "--seed", std::to_string(seed)};
+}
+
+RealGame::RealGame(const std::vector<std::string>& given, const std::filesystem::path& printed) {
+    std::vector<std::string> arguments = given;
+    arguments.at(0) = (ProgramFolder() / arguments.at(0)).string();
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, printed.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
