@@ -181,6 +181,7 @@ struct SocketLine::State {
 SocketLine::SocketLine(ServerAddress address, SocketTimeouts timeouts)
     : state(new State{std::move(address), timeouts}) {}
 
+// NOLINTNEXTLINE(bugprone-exception-escape): only running out of memory or threads throws here; that may end the game
 SocketLine::~SocketLine() {
     SetListener({});
     asio::post(Context(), [state = std::move(state)] { state->BeginClose(); });
