@@ -78,6 +78,7 @@ void OnlineManager::Update() {
 }
 
 void OnlineManager::StartGuildCall(Type type, TextCallback callback, std::map<std::string, std::string> requestData) {
+    // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks): it loses the copy of the std::function, not the code
     auto onFail = [callback] { callback(false, ""); };
     StartServiceItem(
         type, [callback = std::move(callback)](const std::string& text) { callback(true, text); }, std::move(onFail))
