@@ -50,9 +50,9 @@ std::optional<asio::ssl::context> LoadCertificate(const ServerOptions& options) 
     if (options.certificateFile.empty()) return std::nullopt;
     asio::ssl::context tls(asio::ssl::context::tls_server);
     ErrorCode error;
-    tls.use_certificate_chain_file(options.certificateFile, error);
-    if (!error) tls.use_private_key_file(options.privateKeyFile, asio::ssl::context::pem, error);
-    if (error) throw std::runtime_error("cannot load the TLS certificate and its key: " + error.message());
+    if (tls.use_certificate_chain_file(options.certificateFile, error) ||
+        tls.use_private_key_file(options.privateKeyFile, asio::ssl::context::pem, error))
+        throw std::runtime_error("cannot load the TLS certificate and its key: " + error.message());
     return tls;
 }
 
@@ -99,6 +99,7 @@ struct Listener::Network {
                 co_await Pause();  // out of descriptors, most likely: let some connections end
                 continue;
             }
+            // NOLINTNEXTLINE(bugprone-unused-return-value): without no-delay a link is only slower
             socket.set_option(Tcp::no_delay(true), error);
             asio::co_spawn(context, Serve(std::make_shared<WebSocketLink>(std::move(socket)), onConsole),
                            asio::detached);

@@ -46,7 +46,7 @@ struct CommandLine {
 /// The window, the speakers and the controllers, which outlast a restart of the game.
 class DesktopGame {
 public:
-    DesktopGame(HostOptions hostOptions, std::optional<Vec2> size, Tools wantedTools)
+    DesktopGame(HostOptions hostOptions, const std::optional<Vec2>& size, Tools wantedTools)
         : options(std::move(hostOptions)), tools(std::move(wantedTools)), window({.title = "Gearbout", .size = size}) {
         window.SetIcon(Bitmap::Decode(ReadFile(ContentFolder() / "Atlas" / "Window.png"), "the icon"));
         options.desktop.open = OpenWithDesktop;

@@ -12,6 +12,7 @@ std::optional<Session> Session::Restore(const std::string& token) {
         const api::SessionClaims claims = *json;
         if (!claims.userId.empty()) return Session{token, claims.userId, claims.username, claims.expiresAt};
     } catch (const Json::exception&) {
+        return std::nullopt;
     }
     return std::nullopt;
 }

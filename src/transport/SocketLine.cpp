@@ -60,11 +60,11 @@ int IntegerAt(const Json& object, const char* name) {
     return api::ValueOf(object, name, 0);
 }
 
-awaitable<void> StartTls(PeerStream& peer, const ServerAddress& address) {
+awaitable<void> StartTls(std::shared_ptr<WebSocketLink> link, ServerAddress address) {
     asio::ssl::context context(asio::ssl::context::tls_client);
     address.trustedCertificates.empty() ? context.set_default_verify_paths()
                                         : context.load_verify_file(address.trustedCertificates);
-    PeerStream::TlsStream& tls = peer.StartTls(context);
+    PeerStream::TlsStream& tls = link->Peer().StartTls(context);
     tls.set_verify_mode(asio::ssl::verify_peer);
     tls.set_verify_callback(asio::ssl::host_name_verification(address.host));
     SSL_set_tlsext_host_name(tls.native_handle(), address.host.c_str());
@@ -98,7 +98,7 @@ struct SocketLine::State {
             link->AbortAfter(duration_cast<WebSocketLink::Duration>(deadline - std::chrono::steady_clock::now()));
             co_await asio::async_connect(link->Peer().next_layer(), endpoints, use_awaitable);
             link->Peer().next_layer().set_option(Tcp::no_delay(true));
-            if (address.protocol == "https") co_await StartTls(link->Peer(), address);
+            if (address.protocol == "https") co_await StartTls(link, address);
 
             link->stream.set_option(websocket::stream_base::decorator([token](websocket::request_type& request) {
                 request.set(http::field::authorization, "Bearer " + token);
@@ -181,6 +181,7 @@ struct SocketLine::State {
 SocketLine::SocketLine(ServerAddress address, SocketTimeouts timeouts)
     : state(new State{std::move(address), timeouts}) {}
 
+// NOLINTNEXTLINE(bugprone-exception-escape): only running out of memory or threads throws here; that may end the game
 SocketLine::~SocketLine() {
     SetListener({});
     asio::post(Context(), [state = std::move(state)] { state->BeginClose(); });

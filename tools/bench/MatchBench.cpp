@@ -40,8 +40,9 @@ void Scatter(GameManager& game, int count) {
     const StageManager& stage = *game.stageManager;
     const int perRow = static_cast<int>(std::ceil(std::sqrt(count)));
     for (int i = 0; i < count; ++i) {
-        const float x = glm::mix(stage.left, stage.right, (static_cast<float>(i % perRow) + 0.5f) / perRow);
-        const float z = glm::mix(stage.down, stage.up, (static_cast<float>(i / perRow) + 0.5f) / perRow);
+        const int column = i % perRow, row = i / perRow;
+        const float x = glm::mix(stage.left, stage.right, (static_cast<float>(column) + 0.5f) / perRow);
+        const float z = glm::mix(stage.down, stage.up, (static_cast<float>(row) + 0.5f) / perRow);
         CollectibleBox& box = *CollectibleBox::SpawnHidden(game, stage.Object());
         box.Object()->SetPosition({x, 0.5f, z});
         box.Object()->SetActive(true);

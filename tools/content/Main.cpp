@@ -24,7 +24,7 @@ void BuildContent(const BuildFolders& folders) {
 }  // namespace gb
 
 /// The GL driver that draws the icons leaks on exit, which would fail the sanitized build.
-extern "C" const char* __asan_default_options() {
+extern "C" const char* __asan_default_options() {  // NOLINT(bugprone-reserved-identifier): the name ASan reads
     return "detect_leaks=0";
 }
 

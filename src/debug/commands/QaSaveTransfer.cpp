@@ -71,7 +71,7 @@ Task<std::optional<std::string>> QaSaveTransfer::Request(HttpRequest request, st
     HttpResponse response;
     std::string reason;
     try {
-        response = co_await SendHttp(std::move(request));
+        response = co_await SendHttp(request);
         reason = Format("HTTP {0}", response.status);
     } catch (const std::runtime_error&) {
         // The error's own text may quote the address, which holds the key.

@@ -206,7 +206,7 @@ void BuildView::SetActiveSlotPlacementMode(bool enable) {
     }
 }
 
-void BuildView::OnClickPart(std::shared_ptr<BotPartInUse> part) {
+void BuildView::OnClickPart(const std::shared_ptr<BotPartInUse>& part) {
     informationView->ShowPartInfo(GarageInventoryType::Part, gameManager->db->GetPartsDb(part->id), part);
 }
 

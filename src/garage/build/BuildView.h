@@ -70,7 +70,7 @@ public:
     void AdjustSide(const PartsDB& part);
     /// Null for a type that is no side.
     Side* FindSide(PartType type);
-    void OnClickPart(std::shared_ptr<BotPartInUse> part);
+    void OnClickPart(const std::shared_ptr<BotPartInUse>& part);
 
     /// The part is one that the inventory holds.
     void OnBeginDragPart(const PartsDB& dragged);

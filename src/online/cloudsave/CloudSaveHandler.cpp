@@ -79,20 +79,23 @@ Task<bool> CloudSaveHandler::UploadLiveSave() {
 }
 
 Task<bool> CloudSaveHandler::UploadCloudSave(const UserData& userData, const TrackingData& trackingData) {
-    const std::string packed = Util::CompressSaveData({userData, trackingData});
-    if (packed.size() > SocialManager::MAX_STORED_TEXT) {
-        main->gameSupport->nativeWrapper->ShowAlert(
-            "Error",
-            Format("Cannot write to cloud, save file size {0} > 65Kb, contact developer to fix this!", packed.size()));
-        co_return false;
-    }
     const CloudSaveSnapshot snapshot{.saveTime = main->gameManager->time->Now(),
                                      .currentMoney = static_cast<double>(userData.testVal),
                                      .totalPlayTime = trackingData.playTimeTotalInSeconds,
                                      .deviceId = Orvel::Social().deviceId,
                                      .savedAppVersion = appVersion,
                                      .nakamaId = Orvel::Social().GetNakamaId()};
-    co_return (co_await Orvel::Social().UploadCloudSave(packed, ToJson(snapshot))).Ok();
+    return UploadPacked(Util::CompressSaveData({userData, trackingData}), ToJson(snapshot));
+}
+
+Task<bool> CloudSaveHandler::UploadPacked(std::string packed, std::string snapshot) {
+    if (packed.size() > SocialManager::MAX_STORED_TEXT) {
+        main->gameSupport->nativeWrapper->ShowAlert(
+            "Error",
+            Format("Cannot write to cloud, save file size {0} > 65Kb, contact developer to fix this!", packed.size()));
+        co_return false;
+    }
+    co_return (co_await Orvel::Social().UploadCloudSave(std::move(packed), std::move(snapshot))).Ok();
 }
 
 Task<std::optional<CloudSaveData>> CloudSaveHandler::DownloadCloudSave() {

@@ -37,6 +37,8 @@ public:
 
 private:
     Task<bool> UploadLiveSave();
+    /// The save, packed, with its snapshot's JSON.
+    Task<bool> UploadPacked(std::string packed, std::string snapshot);
     /// Whether the account signed in to has no cloud save, or one that this device made. No answer is a no.
     Task<bool> HoldsNoSaveFromElsewhere();
 

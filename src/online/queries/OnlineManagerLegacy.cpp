@@ -78,13 +78,15 @@ void OnlineManager::Update() {
 }
 
 void OnlineManager::StartGuildCall(Type type, TextCallback callback, std::map<std::string, std::string> requestData) {
+    // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks): it loses the copy of the std::function, not the code
+    auto onFail = [callback] { callback(false, ""); };
     StartServiceItem(
-        type, [=](const std::string& text) { callback(true, text); }, [=] { callback(false, ""); })
+        type, [callback = std::move(callback)](const std::string& text) { callback(true, text); }, std::move(onFail))
         .requestData = std::move(requestData);
 }
 
 void OnlineManager::ServerCreateGuild(int playerPoint, CreateGuildCallback callback) {
-    const auto answer = [=](bool success, const std::string& text) {
+    const auto answer = [callback = std::move(callback)](bool success, const std::string& text) {
         callback(success ? std::optional(FromJson<CreateGuildResult>(text)) : std::nullopt);
     };
     StartGuildCall(Type::CreateGuild, answer,
@@ -92,11 +94,11 @@ void OnlineManager::ServerCreateGuild(int playerPoint, CreateGuildCallback callb
 }
 
 void OnlineManager::ServerListGuild(const std::string& mod, const std::string& requirement, TextCallback callback) {
-    StartGuildCall(Type::ListGuild, callback, {{"mod", mod}, {"levelReq", requirement}});
+    StartGuildCall(Type::ListGuild, std::move(callback), {{"mod", mod}, {"levelReq", requirement}});
 }
 
 void OnlineManager::ServerJoinGuild(int guildID, int playerPoint, int playerValue, JoinGuildCallback callback) {
-    const auto answer = [=](bool success, const std::string& text) {
+    const auto answer = [callback = std::move(callback)](bool success, const std::string& text) {
         callback(success ? std::optional(FromJson<GuildJoinResult>(text)) : std::nullopt);
     };
     StartGuildCall(Type::JoinGuild, answer,
@@ -107,41 +109,42 @@ void OnlineManager::ServerJoinGuild(int guildID, int playerPoint, int playerValu
 }
 
 void OnlineManager::ServerUpdateGuildDetails(TextCallback callback) {
-    StartGuildCall(Type::UpdateGuild, callback, {});
+    StartGuildCall(Type::UpdateGuild, std::move(callback), {});
 }
 
 void OnlineManager::ServerDisbandGuild(int guildID, TextCallback callback) {
-    StartGuildCall(Type::DisbandGuild, callback, {{"guildID", to_string(guildID)}});
+    StartGuildCall(Type::DisbandGuild, std::move(callback), {{"guildID", to_string(guildID)}});
 }
 
 void OnlineManager::ServerLeaveGuild(int guildID, TextCallback callback) {
-    ServerKickMemberGuild(Orvel::Firebase().GetAuthUserID(), guildID, callback);
+    ServerKickMemberGuild(Orvel::Firebase().GetAuthUserID(), guildID, std::move(callback));
 }
 
 void OnlineManager::ServerKickMemberGuild(const std::string& memberID, int guildID, TextCallback callback) {
-    StartGuildCall(Type::LeaveGuild, callback, {{"guildID", to_string(guildID)}, {"playerID", memberID}});
+    StartGuildCall(Type::LeaveGuild, std::move(callback), {{"guildID", to_string(guildID)}, {"playerID", memberID}});
 }
 
 void OnlineManager::ServerAssignRoleMemberGuild(const std::string& memberID, int guildID, int role,
                                                 TextCallback callback) {
-    StartGuildCall(Type::AssignGuildRole, callback,
+    StartGuildCall(Type::AssignGuildRole, std::move(callback),
                    {{"guildID", to_string(guildID)}, {"playerID", memberID}, {"role", to_string(role)}});
 }
 
 void OnlineManager::ServerAcceptMember(const std::string& memberID, int guildID, TextCallback callback) {
-    StartGuildCall(Type::AcceptMemberGuild, callback, {{"guildID", to_string(guildID)}, {"playerID", memberID}});
+    StartGuildCall(Type::AcceptMemberGuild, std::move(callback),
+                   {{"guildID", to_string(guildID)}, {"playerID", memberID}});
 }
 
 void OnlineManager::ServerGetJoinGuildMember(int guildID, TextCallback callback) {
-    StartGuildCall(Type::GetJoinMemberGuild, callback, {{"guildID", to_string(guildID)}});
+    StartGuildCall(Type::GetJoinMemberGuild, std::move(callback), {{"guildID", to_string(guildID)}});
 }
 
 void OnlineManager::ServerGetGuildMember(int guildID, TextCallback callback) {
-    StartGuildCall(Type::GetMemberGuild, callback, {{"guildID", to_string(guildID)}});
+    StartGuildCall(Type::GetMemberGuild, std::move(callback), {{"guildID", to_string(guildID)}});
 }
 
 void OnlineManager::ServerGetGuildDetails(int guildID, TextCallback callback) {
-    StartGuildCall(Type::GuildDetails, callback, {{"guildID", to_string(guildID)}});
+    StartGuildCall(Type::GuildDetails, std::move(callback), {{"guildID", to_string(guildID)}});
 }
 
 void OnlineManager::ServerGetInbox(int limit, const std::string& language, InboxCallback callback) {

@@ -37,7 +37,9 @@ const api::Tournament* FindTournament(const api::TournamentList& page, const std
 }  // namespace
 
 Task<SocialStatusCode> SocialManager::LeaderboardPost(std::string leaderboardId, int64_t score) {
-    return Call([=, this] { return client->WriteLeaderboardRecord(CurrentSession(), leaderboardId, score); });
+    return Call([this, leaderboardId = std::move(leaderboardId), score] {
+        return client->WriteLeaderboardRecord(CurrentSession(), leaderboardId, score);
+    });
 }
 
 Task<SocialResult<LeaderboardList>> SocialManager::LeaderboardGet(std::string leaderboardId, int limit,
@@ -62,11 +64,11 @@ Task<SocialResult<LeaderboardList>> SocialManager::LeaderboardGetAroundUser(std:
 }
 
 Task<SocialResult<std::string>> SocialManager::TournamentJoin(std::string payload) {
-    return SocketRPC("join_tournament", payload);
+    return SocketRPC("join_tournament", std::move(payload));
 }
 
 Task<SocialResult<std::string>> SocialManager::TournamentPost(std::string payload) {
-    return SocketRPC("post_tournament", payload);
+    return SocketRPC("post_tournament", std::move(payload));
 }
 
 Task<SocialResult<api::Tournament>> SocialManager::TournamentGetTournament(std::string tournamentId) {
@@ -96,16 +98,16 @@ Task<SocialResult<int64_t>> SocialManager::TournamentGetEndTime(std::string tour
 
 Task<SocialResult<LeaderboardList>> SocialManager::TournamentGet(std::string tournamentId, int limit,
                                                                  std::string cursor) {
-    return LeaderboardGet(tournamentId, limit, cursor);
+    return LeaderboardGet(std::move(tournamentId), limit, std::move(cursor));
 }
 
 Task<SocialResult<LeaderboardList>> SocialManager::TournamentGetFiltered(std::string tournamentId, Texts userIds,
                                                                          int limit) {
-    return LeaderboardGetFiltered(tournamentId, userIds, limit, "");
+    return LeaderboardGetFiltered(std::move(tournamentId), std::move(userIds), limit, "");
 }
 
 Task<SocialResult<LeaderboardList>> SocialManager::TournamentGetAroundUser(std::string tournamentId, int limit) {
-    return LeaderboardGetAroundUser(tournamentId, limit);
+    return LeaderboardGetAroundUser(std::move(tournamentId), limit);
 }
 
 }  // namespace gb

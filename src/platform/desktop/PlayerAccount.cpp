@@ -10,7 +10,7 @@ namespace gb {
 
 using enum GoogleCloudSaveResponseType;
 
-PlayerAccount::PlayerAccount(std::filesystem::path file, std::string playerId)
+PlayerAccount::PlayerAccount(const std::filesystem::path& file, std::string playerId)
     : file(file), playerId(std::move(playerId)), stored(LoadJsonFile<Stored>(file)) {}
 
 std::string PlayerAccount::SignIn() {

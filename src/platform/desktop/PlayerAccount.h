@@ -23,7 +23,7 @@ public:
     };
 
     /// With no `playerId`, signing in fails.
-    PlayerAccount(std::filesystem::path file, std::string playerId);
+    PlayerAccount(const std::filesystem::path& file, std::string playerId);
 
     bool IsSignedIn() const { return signedIn; }
     /// The player's id, or "0".

@@ -1,5 +1,7 @@
 #include "engine/ui/Layout.h"
 
+#include <fmt/format.h>
+
 #include "engine/ui/Text.h"
 #include "support/CanvasTest.h"
 
@@ -23,10 +25,10 @@ TEST_F(LayoutTest, GroupsPlaceTheirActiveChildren) {
     };
     for (const auto& [tag, attributes, first, last] : cases) {
         SCOPED_TRACE(attributes);
-        Show("<" + tag + R"( size="400" )" + attributes + R"(>
+        Show(fmt::format(R"(<{0} size="400" {1}>
                 <Rect id="ignored" size="100"/><Rect id="first" size="100"/><Rect size="100" active="false"/>
-                <Rect size="100"/><Rect id="last" size="100" pivot="0 0"/></)" +
-             tag + ">");
+                <Rect size="100"/><Rect id="last" size="100" pivot="0 0"/></{0}>)",
+                         tag, attributes));
         EXPECT_EQ(CenterOf("first"), first);
         EXPECT_EQ(CenterOf("last"), last);
         EXPECT_EQ(CenterOf("ignored"), Vec2());

@@ -172,7 +172,8 @@ private:
                                                 {7, "idle", &Monkey::Idle}};
         int roll = Draw(100);
         for (const Mischief& mischief : MISCHIEF) {
-            if ((roll -= mischief.weight) >= 0) continue;
+            roll -= mischief.weight;
+            if (roll >= 0) continue;
             ++acts[mischief.name];
             return (this->*mischief.act)();
         }

@@ -116,6 +116,7 @@ void SuspendAndResume(Playtest& test) {
     const auto& reminders = test.Host().Device().Reminders().Scheduled();
     Engine::Instance().SetPaused(true);
     std::vector<int64_t> delays;
+    delays.reserve(reminders.size());
     for (const auto& reminder : reminders) delays.push_back((reminder.dueAt - Time::UtcMilliseconds()) / 1000);
     test.Check(delays == std::vector<int64_t>{600, 28800, 86400, 259200},
                "a suspend schedules the four configured reminders");
