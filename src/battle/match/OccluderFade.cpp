@@ -19,6 +19,9 @@ constexpr float ROBOT_MIDDLE = 1;
 constexpr float FADED = 0.35f;
 /// Seconds from solid to faded, and back.
 constexpr float FADE_SECONDS = 0.2f;
+/// Seconds between looks for what hides the robot: a rover's load is hundreds of models to walk, and a fade that
+/// starts a few frames late is not seen.
+constexpr float LOOK_SECONDS = 0.1f;
 
 /// Units from its middle to the farthest corner of the largest arena object, a rover with its load: objects that
 /// stand farther from the line to the camera are not looked into.
@@ -66,8 +69,28 @@ bool Hides(const Model& model, Vec3 point, Vec3 towardsScene) {
 }  // namespace
 
 void OccluderFade::Update(Vec3 towardsScene, const SceneObject& robot, const StageManager& stage, float seconds) {
+    if (untilLook <= 0) {
+        untilLook = LOOK_SECONDS;
+        Look(towardsScene, robot, stage);
+    }
+    untilLook -= seconds;
+    for (const Handle<Model>& model : hiding) {
+        if (model && std::ranges::find(faded, model.Get(), &Handle<Model>::Get) == faded.end()) faded.push_back(model);
+    }
+    const float step = (1 - FADED) * seconds / FADE_SECONDS;
+    std::erase_if(faded, [&](const Handle<Model>& model) {
+        if (!model) return true;
+        const bool isHiding = std::ranges::find(hiding, model.Get(), &Handle<Model>::Get) != hiding.end();
+        const float opacity =
+            isHiding ? std::max(FADED, model->Opacity() - step) : std::min(1.0f, model->Opacity() + step);
+        model->SetOpacity(opacity);
+        return opacity >= 1;
+    });
+}
+
+void OccluderFade::Look(Vec3 towardsScene, const SceneObject& robot, const StageManager& stage) {
     const Vec3 point = robot.Position() + Vec3(0, ROBOT_MIDDLE, 0);
-    std::vector<Model*> hiding;
+    hiding.clear();
     const auto look = [&](const StageObject* object) {
         if (!object || !object->Object()->IsActiveInHierarchy()) return;
         const Vec3 fromPoint = object->Object()->Position() - point;
@@ -81,19 +104,6 @@ void OccluderFade::Update(Vec3 towardsScene, const SceneObject& robot, const Sta
     };
     for (const StageObject* object : stage.activeObjects) look(object);
     for (const StageObject* object : stage.baseBuildings) look(object);
-
-    for (Model* model : hiding) {
-        if (std::ranges::find(faded, model, &Handle<Model>::Get) == faded.end()) faded.emplace_back(model);
-    }
-    const float step = (1 - FADED) * seconds / FADE_SECONDS;
-    std::erase_if(faded, [&](const Handle<Model>& model) {
-        if (!model) return true;
-        const bool isHiding = std::ranges::find(hiding, model.Get()) != hiding.end();
-        const float opacity =
-            isHiding ? std::max(FADED, model->Opacity() - step) : std::min(1.0f, model->Opacity() + step);
-        model->SetOpacity(opacity);
-        return opacity >= 1;
-    });
 }
 
 void OccluderFade::Clear() {
@@ -101,6 +111,8 @@ void OccluderFade::Clear() {
         if (model) model->SetOpacity(1);
     }
     faded.clear();
+    hiding.clear();
+    untilLook = 0;
 }
 
 }  // namespace gb

@@ -21,7 +21,13 @@ public:
     void Clear();
 
 private:
+    /// What hides the robot now.
+    void Look(Vec3 towardsScene, const SceneObject& robot, const StageManager& stage);
+
+    std::vector<Handle<Model>> hiding;
     std::vector<Handle<Model>> faded;
+    /// Seconds to the next look.
+    float untilLook = 0;
 };
 
 }  // namespace gb
